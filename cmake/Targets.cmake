@@ -1,0 +1,32 @@
+# Makes a precompiled header that other targets reuse.
+function(ovyn_precompiled name)
+    add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp)
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h ${ARGN})
+    target_link_libraries(${name} PRIVATE fmt::fmt)
+endfunction()
+
+ovyn_precompiled(precompiled)
+
+# ovyn_library(NAME [USES our libraries...] [PACKAGES pkg-config names...] [LINKS other libraries...])
+# Every source under the current folder. Third-party headers are private to the library that wraps them.
+function(ovyn_library name)
+    cmake_parse_arguments(ARG "" "" "USES;PACKAGES;LINKS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+    target_link_libraries(${name} PUBLIC fmt::fmt ${ARG_USES} PRIVATE ${ARG_LINKS})
+    set_target_properties(${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
+    foreach(package ${ARG_PACKAGES})
+        pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
+        target_link_libraries(${name} PRIVATE PkgConfig::${package})
+    endforeach()
+endfunction()
+
+# ovyn_program(NAME SOURCES sources... USES libraries...)
+function(ovyn_program name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;USES" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+    target_link_libraries(${name} PRIVATE ${ARG_USES})
+endfunction()

@@ -1,0 +1,11 @@
+#include "engine/audio/Types.h"
+
+#include "engine/scene/Component.h"
+
+namespace Ovyn {
+
+void RegisterAudioTypes() {
+    RegisterTypes<>();
+}
+
+}  // namespace Ovyn

@@ -1,0 +1,11 @@
+#include "engine/render/Types.h"
+
+#include "engine/scene/Component.h"
+
+namespace Ovyn {
+
+void RegisterRenderTypes() {
+    RegisterTypes<>();
+}
+
+}  // namespace Ovyn

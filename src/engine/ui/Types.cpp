@@ -1,0 +1,11 @@
+#include "engine/ui/Types.h"
+
+#include "engine/scene/Component.h"
+
+namespace Ovyn {
+
+void RegisterUiTypes() {
+    RegisterTypes<>();
+}
+
+}  // namespace Ovyn

@@ -1,0 +1,11 @@
+#include "game/online/Types.h"
+
+#include "engine/scene/Component.h"
+
+namespace Ovyn {
+
+void RegisterOnlineTypes() {
+    RegisterTypes<>();
+}
+
+}  // namespace Ovyn

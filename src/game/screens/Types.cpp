@@ -1,0 +1,11 @@
+#include "game/screens/Types.h"
+
+#include "engine/scene/Component.h"
+
+namespace Ovyn {
+
+void RegisterScreensTypes() {
+    RegisterTypes<>();
+}
+
+}  // namespace Ovyn
