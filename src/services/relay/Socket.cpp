@@ -1,0 +1,192 @@
+#include "services/relay/Socket.h"
+
+#include <enet/enet.h>
+
+#include <unordered_map>
+#include <utility>
+
+namespace Ovyn::Relay {
+namespace {
+
+constexpr std::size_t kChannels = 1;
+constexpr int kServerSocketBufferBytes = 4 << 20;  // a tick of a thousand players arrives at once
+constexpr enet_uint32 kConnectTimeoutMs = 10'000;
+constexpr enet_uint32 kLongestResendPauseMs = 600;
+constexpr enet_uint32 kResendReviewPeriodMs = 100;
+
+std::optional<ENetAddress> Resolve(const Address& address) {
+    static const bool initialized = enet_initialize() == 0;
+    ENetAddress resolved{.host = 0, .port = address.Port};
+    if (!initialized || enet_address_set_host(&resolved, address.Host.c_str()) != 0) return std::nullopt;
+    return resolved;
+}
+
+PeerId IdOf(const ENetPeer* peer) {
+    return static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(peer->data));
+}
+
+void SetTimeout(ENetPeer* peer, enet_uint32 milliseconds) {
+    enet_peer_timeout(peer, ENET_PEER_TIMEOUT_LIMIT, milliseconds, milliseconds);
+}
+
+}  // namespace
+
+struct Socket::Host {
+    Host(ENetHost* handle, const SocketOptions& options) : handle(handle), options(options) {
+        handle->maximumPacketSize = options.MaxPacketBytes;
+        handle->maximumWaitingData = 2 * options.MaxPacketBytes;
+    }
+
+    ~Host() { enet_host_destroy(handle); }
+
+    PeerId Adopt(ENetPeer* peer) {
+        peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(++lastPeer));
+        peers.emplace(lastPeer, peer);
+        return lastPeer;
+    }
+
+    void Forget(ENetPeer* peer) {
+        peers.erase(IdOf(peer));
+        peer->data = nullptr;
+    }
+
+    void Translate(const ENetEvent& event, std::vector<SocketEvent>& events) {
+        const PeerId peer = IdOf(event.peer);
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            SetTimeout(event.peer, static_cast<enet_uint32>(options.SilenceTimeout.count()));
+            // ENet would answer jitter by discarding unreliable packets, and the streams are thin enough as they are.
+            event.peer->packetThrottleDeceleration = 0;
+            events.push_back({SocketEvent::Kind::Connected, peer ? peer : Adopt(event.peer)});
+        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            const auto* bytes = reinterpret_cast<const char*>(event.packet->data);
+            events.push_back({SocketEvent::Kind::Packet, peer, {bytes, bytes + event.packet->dataLength}});
+            enet_packet_destroy(event.packet);
+        } else if (peer) {
+            Forget(event.peer);
+            events.push_back({SocketEvent::Kind::Disconnected, peer, {}, static_cast<DisconnectCause>(event.data)});
+        }
+    }
+
+    /// The system reports an error on a socket with one destination when nothing listens there any more.
+    void LoseServer(std::vector<SocketEvent>& events) {
+        for (auto [id, peer] : std::exchange(peers, {})) {
+            peer->data = nullptr;
+            enet_peer_reset(peer);
+            events.push_back({SocketEvent::Kind::Disconnected, id, {}, DisconnectCause::Unreachable});
+        }
+    }
+
+    /// ENet doubles the pause before each resend. On a lossy link that stalls everything behind one unlucky packet,
+    /// and five losses in a row would pass for a dead peer.
+    void LimitResendPauses() {
+        if (handle->serviceTime - resendsReviewedAt < kResendReviewPeriodMs) return;
+        resendsReviewedAt = handle->serviceTime;
+        for (auto [id, peer] : peers) {
+            const enet_uint32 longest = std::max(kLongestResendPauseMs, 2 * peer->roundTripTime);
+            ENetList& sent = peer->sentReliableCommands;
+            for (ENetListNode* node = enet_list_begin(&sent); node != enet_list_end(&sent); node = node->next) {
+                enet_uint32& pause = reinterpret_cast<ENetOutgoingCommand*>(node)->roundTripTimeout;
+                pause = std::min(pause, longest);
+            }
+            peer->nextTimeout = std::min(peer->nextTimeout, handle->serviceTime);
+        }
+    }
+
+    void CountTraffic() {
+        totals.BytesReceived += std::exchange(handle->totalReceivedData, 0);
+        totals.BytesSent += std::exchange(handle->totalSentData, 0);
+    }
+
+    ENetHost* handle;
+    SocketOptions options;
+    std::optional<ENetAddress> server;
+    std::unordered_map<PeerId, ENetPeer*> peers;
+    PeerId lastPeer = 0;
+    enet_uint32 resendsReviewedAt = 0;
+    Traffic totals;
+};
+
+Socket::Socket(std::unique_ptr<Host> host) : host(std::move(host)) {}
+
+Socket::~Socket() = default;
+
+std::unique_ptr<Socket> Socket::Listen(const Address& address, const SocketOptions& options) {
+    const std::optional<ENetAddress> local = Resolve(address);
+    ENetHost* handle = local ? enet_host_create(&*local, options.MaxPeers, kChannels, 0, 0) : nullptr;
+    if (!handle) return nullptr;
+    enet_socket_set_option(handle->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBufferBytes);
+    enet_socket_set_option(handle->socket, ENET_SOCKOPT_SNDBUF, kServerSocketBufferBytes);
+    return std::unique_ptr<Socket>(new Socket(std::make_unique<Host>(handle, options)));
+}
+
+std::unique_ptr<Socket> Socket::Toward(const Address& server, const SocketOptions& options) {
+    const std::optional<ENetAddress> remote = Resolve(server);
+    ENetHost* handle = remote ? enet_host_create(nullptr, options.MaxPeers, kChannels, 0, 0) : nullptr;
+    if (!handle) return nullptr;
+    auto host = std::make_unique<Host>(handle, options);
+    host->server = remote;
+    enet_socket_connect(handle->socket, &*remote);
+    return std::unique_ptr<Socket>(new Socket(std::move(host)));
+}
+
+PeerId Socket::Connect() {
+    ENetPeer* peer = enet_host_connect(host->handle, &host->server.value(), kChannels, 0);
+    if (!peer) throw std::logic_error("The socket has no room for another connection");
+    SetTimeout(peer, kConnectTimeoutMs);
+    return host->Adopt(peer);
+}
+
+void Socket::Send(std::span<const PeerId> receivers, std::string_view packet, Delivery delivery) {
+    // Unreliable packets are unsequenced: those of different senders must not push each other out.
+    const enet_uint32 flags = delivery == Delivery::Reliable
+                                  ? ENET_PACKET_FLAG_RELIABLE
+                                  : ENET_PACKET_FLAG_UNSEQUENCED | ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
+    ENetPacket* shared = enet_packet_create(packet.data(), packet.size(), flags);
+    if (!shared) throw std::bad_alloc();
+    for (PeerId receiver : receivers) {
+        if (const auto peer = host->peers.find(receiver); peer != host->peers.end()) {
+            enet_peer_send(peer->second, 0, shared);
+        }
+    }
+    if (shared->referenceCount == 0) enet_packet_destroy(shared);
+}
+
+void Socket::Close(PeerId id, DisconnectCause cause) {
+    const auto entry = host->peers.find(id);
+    if (entry == host->peers.end()) return;
+    ENetPeer* peer = entry->second;
+    host->Forget(peer);
+    enet_peer_disconnect_now(peer, static_cast<enet_uint32>(cause));
+}
+
+void Socket::CloseAll(DisconnectCause cause) {
+    while (!host->peers.empty()) Close(host->peers.begin()->first, cause);
+}
+
+std::vector<SocketEvent> Socket::Poll(std::chrono::milliseconds wait) {
+    std::vector<SocketEvent> events;
+    ENetEvent event;
+    // Servicing walks over every peer, so it is done once and the events it found are then taken in a row.
+    int result = enet_host_service(host->handle, &event, static_cast<enet_uint32>(wait.count()));
+    for (; result > 0; result = enet_host_check_events(host->handle, &event)) host->Translate(event, events);
+    if (result < 0 && host->server) host->LoseServer(events);
+    host->LimitResendPauses();
+    host->CountTraffic();
+    return events;
+}
+
+void Socket::Flush() {
+    enet_host_flush(host->handle);
+}
+
+std::uint16_t Socket::Port() const {
+    ENetAddress bound{};
+    enet_socket_get_address(host->handle->socket, &bound);
+    return bound.port;
+}
+
+Traffic Socket::Totals() const {
+    return host->totals;
+}
+
+}  // namespace Ovyn::Relay

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/relay/Address.h"
+#include "services/relay/Protocol.h"
+
+namespace Ovyn::Relay {
+
+struct SocketEvent {
+    enum class Kind { Connected, Packet, Disconnected };
+
+    Kind What;
+    PeerId Peer = 0;
+    std::string Packet = {};
+    DisconnectCause Cause = DisconnectCause::Timeout;
+};
+
+/// UDP payload since the socket opened, acknowledgements and resends included.
+struct Traffic {
+    std::uint64_t BytesReceived = 0;
+    std::uint64_t BytesSent = 0;
+};
+
+struct SocketOptions {
+    int MaxPeers = 1;
+    std::size_t MaxPacketBytes = Limits::kServerPacketBytes;
+    /// A peer that acknowledges nothing for this long is disconnected.
+    std::chrono::milliseconds SilenceTimeout = std::chrono::seconds(10);
+};
+
+/// A UDP port with connections that carry reliable, ordered packets and unreliable ones. For one thread at a time.
+class Socket {
+public:
+    /// Accepts connections; port 0 picks a free one. Null when the address cannot be bound.
+    static std::unique_ptr<Socket> Listen(const Address& address, const SocketOptions& options);
+    /// Makes connections to `server` only. Null when its name cannot be resolved.
+    static std::unique_ptr<Socket> Toward(const Address& server, const SocketOptions& options);
+
+    ~Socket();
+
+    /// Starts a connection to the server; its outcome arrives as an event.
+    PeerId Connect();
+    void Send(std::span<const PeerId> receivers, std::string_view packet, Delivery delivery);
+    /// Tells the peer the cause, without waiting for an answer. No event follows.
+    void Close(PeerId peer, DisconnectCause cause);
+    void CloseAll(DisconnectCause cause);
+
+    /// Sends what is queued and returns what has arrived, waiting up to `wait` for the first of it.
+    std::vector<SocketEvent> Poll(std::chrono::milliseconds wait = {});
+    void Flush();
+
+    std::uint16_t Port() const;
+    Traffic Totals() const;
+
+private:
+    struct Host;
+    explicit Socket(std::unique_ptr<Host> host);
+
+    std::unique_ptr<Host> host;
+};
+
+}  // namespace Ovyn::Relay

@@ -1,0 +1,271 @@
+#include "services/relay/server/Room.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "services/relay/server/Violation.h"
+
+namespace Ovyn::Relay {
+namespace {
+
+constexpr std::size_t kBytesPerEntry = 32;  // what holding an entry costs beyond its content
+
+std::size_t SizeOf(const WireProperties& properties) {
+    std::size_t bytes = 0;
+    for (const auto& [key, value] : properties) bytes += key.size() + value.size() + kBytesPerEntry;
+    return bytes;
+}
+
+WireProperties Merged(WireProperties properties, const WireProperties& changes) {
+    for (const auto& [key, value] : changes) {
+        RequireShortName(key);
+        if (value.empty()) {
+            properties.erase(key);
+        } else {
+            properties[key] = value;
+        }
+    }
+    return properties;
+}
+
+}  // namespace
+
+Room::Room(const Wire::CreateRoom& request, Outbox& outbox)
+    : outbox(outbox),
+      name(request.name()),
+      maxPlayers(request.max_players()),
+      seatKeepingSeconds(std::min(request.seat_keeping_ms() / 1000.0, Limits::kSeatKeepingSeconds)),
+      listedKeys(request.listed_keys().begin(), request.listed_keys().end()),
+      properties(Merged({}, request.properties())) {
+    RequireShortName(name);
+    RequireWithinLimit(maxPlayers >= 1 && maxPlayers <= Limits::kPlayersPerRoom, "the player limit is out of range");
+    RequireWithinLimit(listedKeys.size() * kBytesPerEntry <= Limits::kListedPropertyBytes, "too many listed keys");
+    std::for_each(listedKeys.begin(), listedKeys.end(), RequireShortName);
+    RequireBounded(properties);
+    if (request.has_pin()) lock.emplace(request.pin());
+}
+
+std::optional<Refusal> Room::RefusalFor(const std::string& userId, std::string_view pin) const {
+    if (lock && !lock->Admits(pin)) return Refusal::WrongPin;
+    const bool hasSeat = keptSeats.contains(userId) || TakenSeats() < maxPlayers;
+    if (!hasSeat || lastActor >= Limits::kJoinsPerRoom) return Refusal::RoomFull;
+    return std::nullopt;
+}
+
+bool Room::Matches(const Wire::JoinRandomRoom& request, const std::string& userId) const {
+    if (lock || RefusalFor(userId, {})) return false;
+    if (request.expected_max_players() != 0 && request.expected_max_players() != maxPlayers) return false;
+    const WireProperties listed = ListedOf(properties);
+    const WireProperties& expected = request.expected_properties();
+    return std::all_of(expected.begin(), expected.end(), [&](const auto& wanted) {
+        const auto actual = listed.find(wanted.first);
+        return actual != listed.end() && actual->second == wanted.second;
+    });
+}
+
+int Room::Admit(PeerId peer, const std::string& userId, const std::string& nickName) {
+    const int actor = ++lastActor;
+    Wire::ServerMessage notice;
+    Wire::Player& player = *notice.mutable_player_entered();
+    player.set_actor(actor);
+    player.set_user_id(userId);
+    player.set_nick_name(nickName);
+    Broadcast(notice);
+
+    if (members.empty()) master = actor;
+    members.emplace(actor, Member{peer, player});
+    keptSeats.erase(userId);
+    listingChanged = true;
+    Greet(actor);
+    return actor;
+}
+
+void Room::Remove(int actor, bool keepSeat, double now) {
+    if (keepSeat && seatKeepingSeconds > 0) keptSeats[members.at(actor).Player.user_id()] = now + seatKeepingSeconds;
+    members.erase(actor);
+    DiscardHoldingsOf(actor);
+    listingChanged = true;
+    if (members.empty()) return;
+
+    if (master == actor) master = members.begin()->first;
+    Wire::ServerMessage notice;
+    notice.mutable_player_left()->set_actor(actor);
+    notice.mutable_player_left()->set_master(master);
+    Broadcast(notice);
+}
+
+void Room::ReleaseExpiredSeats(double now) {
+    if (std::erase_if(keptSeats, [now](const auto& seat) { return seat.second <= now; }) > 0) listingChanged = true;
+}
+
+void Room::ChangeProperties(int actor, const Wire::RoomChange& change) {
+    if (actor != master) return;
+    WireProperties changed = Merged(properties, change.properties());
+    RequireBounded(changed);
+    properties = std::move(changed);
+    if (!ListedOf(change.properties()).empty()) listingChanged = true;
+
+    Wire::ServerMessage notice;
+    *notice.mutable_room_change() = change;
+    Broadcast(notice);
+}
+
+void Room::ChangePlayer(int actor, Wire::PlayerChange change) {
+    Wire::Player& player = members.at(actor).Player;
+    WireProperties changed = Merged(player.properties(), change.properties());
+    RequireWithinLimit(SizeOf(changed) <= Limits::kPlayerPropertyBytes, "the player's properties are too large");
+    RequireShortName(change.nick_name());
+    *player.mutable_properties() = std::move(changed);
+    if (change.has_nick_name()) player.set_nick_name(change.nick_name());
+
+    change.set_sender(actor);
+    Wire::ServerMessage notice;
+    *notice.mutable_player_change() = std::move(change);
+    Broadcast(notice);
+}
+
+void Room::RequestMaster(int actor, const Wire::MasterChange& request) {
+    // Only the player who watches the master's heartbeat may take over, and only for itself.
+    if (request.master() != actor || actor == master || actor != NextActorAfter(master)) return;
+    master = actor;
+    Wire::ServerMessage notice;
+    *notice.mutable_master_change() = request;
+    Broadcast(notice);
+}
+
+void Room::Create(int actor, Wire::Creation creation) {
+    const int view = creation.view();
+    RequireWellFormed(CreatorOfView(view) == actor && !viewOwners.contains(view), "the view id is not free to use");
+    RequireShortName(creation.template_path());
+    if (creation.room_owned() && actor != master) return;
+    const int owner = creation.room_owned() ? kRoomActor : actor;
+    RequireWithinLimit(holdings[owner].Objects < Limits::kObjectsPerOwner, "too many objects");
+
+    creation.set_sender(actor);
+    Wire::ServerMessage notice;
+    *notice.mutable_creation() = std::move(creation);
+    KeepForReplay(owner, view, notice);
+    ++holdings[owner].Objects;
+    viewOwners.emplace(view, owner);
+    Broadcast(notice, actor);
+}
+
+void Room::Forward(int actor, Wire::Call call) {
+    RequireShortName(call.name());
+    if (!OwnerOf(call.view())) return;
+
+    Wire::ServerMessage message;
+    Wire::Call& stamped = *message.mutable_call() = std::move(call);
+    stamped.set_sender(actor);
+    if (stamped.receiver() != kRoomActor) return SendTo(stamped.receiver(), message.SerializeAsString());
+    if (stamped.buffered()) KeepForReplay(actor, stamped.view(), message);
+    Broadcast(message, stamped.echo() ? kRoomActor : actor);
+}
+
+void Room::Forward(int actor, Wire::StateBatch batch) {
+    RequireWithinLimit(batch.ByteSizeLong() <= Limits::kStateBatchBytes, "a state batch is too large");
+    auto& views = *batch.mutable_views();
+    const auto isForeign = [&](const Wire::ViewState& state) { return !Controls(actor, state.view()); };
+    views.erase(std::remove_if(views.begin(), views.end(), isForeign), views.end());
+    if (views.empty()) return;
+
+    batch.set_sender(actor);
+    Wire::ServerMessage message;
+    *message.mutable_states() = std::move(batch);
+    Broadcast(message, actor, Delivery::Unreliable);
+}
+
+Wire::RoomListing Room::Listing() const {
+    Wire::RoomListing listing;
+    listing.set_name(name);
+    *listing.mutable_properties() = ListedOf(properties);
+    listing.set_player_count(TakenSeats());
+    listing.set_max_players(maxPlayers);
+    listing.set_removed(IsEmpty());
+    return listing;
+}
+
+bool Room::TakeListingChange() {
+    return std::exchange(listingChanged, false);
+}
+
+int Room::TakenSeats() const {
+    return static_cast<int>(members.size() + keptSeats.size());
+}
+
+int Room::NextActorAfter(int actor) const {
+    const auto next = members.upper_bound(actor);
+    return (next == members.end() ? members.begin() : next)->first;
+}
+
+std::optional<int> Room::OwnerOf(int view) const {
+    if (IsSceneView(view)) return kRoomActor;
+    const auto entry = viewOwners.find(view);
+    return entry == viewOwners.end() ? std::nullopt : std::optional(entry->second);
+}
+
+bool Room::Controls(int actor, int view) const {
+    const std::optional<int> owner = OwnerOf(view);
+    return owner == actor || (owner == kRoomActor && actor == master);
+}
+
+WireProperties Room::ListedOf(const WireProperties& all) const {
+    WireProperties listed;
+    for (const std::string& key : listedKeys) {
+        if (const auto entry = all.find(key); entry != all.end()) listed[key] = entry->second;
+    }
+    return listed;
+}
+
+void Room::RequireBounded(const WireProperties& all) const {
+    RequireWithinLimit(SizeOf(all) <= Limits::kRoomPropertyBytes, "the room's properties are too large");
+    RequireWithinLimit(SizeOf(ListedOf(all)) <= Limits::kListedPropertyBytes, "the listed properties are too large");
+}
+
+void Room::Greet(int actor) {
+    Wire::ServerMessage message;
+    Wire::Joined& joined = *message.mutable_joined();
+    joined.set_name(name);
+    joined.set_max_players(maxPlayers);
+    *joined.mutable_properties() = properties;
+    for (const auto& [number, member] : members) *joined.add_players() = member.Player;
+    joined.set_actor(actor);
+    joined.set_master(master);
+    SendTo(actor, message.SerializeAsString());
+    for (const Replay& replay : replays) SendTo(actor, replay.Packet);
+}
+
+void Room::KeepForReplay(int holder, int view, const Wire::ServerMessage& message) {
+    std::string packet = message.SerializeAsString();
+    const std::size_t held = holdings[holder].Bytes + packet.size() + kBytesPerEntry;
+    RequireWithinLimit(held <= Limits::kBufferBytesPerHolder, "the room's buffer is full");
+    holdings[holder].Bytes = held;
+    replays.push_back({holder, view, std::move(packet)});
+}
+
+void Room::DiscardHoldingsOf(int actor) {
+    std::erase_if(viewOwners, [actor](const auto& entry) { return entry.second == actor; });
+    const auto isOrphan = [&](const Replay& replay) { return replay.Holder == actor || !OwnerOf(replay.View); };
+    for (const Replay& replay : replays) {
+        if (isOrphan(replay)) holdings[replay.Holder].Bytes -= replay.Packet.size() + kBytesPerEntry;
+    }
+    std::erase_if(replays, isOrphan);
+    holdings.erase(actor);
+}
+
+void Room::SendTo(int actor, std::string packet) {
+    if (const auto member = members.find(actor); member != members.end()) {
+        outbox.Packets.push_back({{member->second.Peer}, std::move(packet)});
+    }
+}
+
+void Room::Broadcast(const Wire::ServerMessage& message, int except, Delivery how) {
+    std::vector<PeerId> receivers;
+    receivers.reserve(members.size());
+    for (const auto& [actor, member] : members) {
+        if (actor != except) receivers.push_back(member.Peer);
+    }
+    if (!receivers.empty()) outbox.Packets.push_back({std::move(receivers), message.SerializeAsString(), how});
+}
+
+}  // namespace Ovyn::Relay

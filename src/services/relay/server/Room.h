@@ -1,0 +1,96 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "services/relay/Secrets.h"
+#include "services/relay/relay.pb.h"
+#include "services/relay/server/Outbox.h"
+
+namespace Ovyn::Relay {
+
+using WireProperties = google::protobuf::Map<std::string, std::string>;
+
+/// One room on the server: its players, properties and objects, and who may change which.
+///
+/// A request that an honest client can make a moment too late (it is no longer the master, the object has gone) is
+/// ignored. One that no honest client makes throws a Violation.
+class Room {
+public:
+    Room(const Wire::CreateRoom& request, Outbox& outbox);
+
+    std::optional<Refusal> RefusalFor(const std::string& userId, std::string_view pin) const;
+    bool Matches(const Wire::JoinRandomRoom& request, const std::string& userId) const;
+
+    /// Seats a player that the room does not refuse, and returns its actor number.
+    int Admit(PeerId peer, const std::string& userId, const std::string& nickName);
+    void Remove(int actor, bool keepSeat, double now);
+    void ReleaseExpiredSeats(double now);
+
+    void ChangeProperties(int actor, const Wire::RoomChange& change);
+    void ChangePlayer(int actor, Wire::PlayerChange change);
+    void RequestMaster(int actor, const Wire::MasterChange& request);
+    void Create(int actor, Wire::Creation creation);
+    void Forward(int actor, Wire::Call call);
+    void Forward(int actor, Wire::StateBatch batch);
+
+    const std::string& Name() const { return name; }
+    bool IsEmpty() const { return members.empty(); }
+    int TakenSeats() const;
+    Wire::RoomListing Listing() const;
+    /// Whether the listing has changed since the last time this was asked.
+    bool TakeListingChange();
+
+private:
+    struct Member {
+        PeerId Peer;
+        Wire::Player Player;
+    };
+
+    /// What one player, or the room itself, has left for late joiners.
+    struct Holdings {
+        int Objects = 0;
+        std::size_t Bytes = 0;
+    };
+
+    /// A creation or a buffered call, ready to be replayed. It lasts as long as both its holder and its view.
+    struct Replay {
+        int Holder;
+        int View;
+        std::string Packet;
+    };
+
+    int NextActorAfter(int actor) const;
+    std::optional<int> OwnerOf(int view) const;
+    bool Controls(int actor, int view) const;
+    WireProperties ListedOf(const WireProperties& all) const;
+    void RequireBounded(const WireProperties& all) const;
+
+    void Greet(int actor);
+    void KeepForReplay(int holder, int view, const Wire::ServerMessage& message);
+    void DiscardHoldingsOf(int actor);
+    void SendTo(int actor, std::string packet);
+    void Broadcast(const Wire::ServerMessage& message, int except = kRoomActor, Delivery how = Delivery::Reliable);
+
+    Outbox& outbox;
+    std::string name;
+    int maxPlayers;
+    double seatKeepingSeconds;
+    std::optional<PinLock> lock;
+    std::vector<std::string> listedKeys;
+    WireProperties properties;
+    bool listingChanged = false;
+
+    std::map<int, Member> members;
+    std::map<std::string, double> keptSeats;  ///< User id to the time at which its seat is given up.
+    int lastActor = kRoomActor;
+    int master = kRoomActor;
+
+    std::map<int, int> viewOwners;
+    std::map<int, Holdings> holdings;
+    std::vector<Replay> replays;
+};
+
+}  // namespace Ovyn::Relay

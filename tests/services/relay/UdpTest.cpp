@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include <numeric>
+#include <thread>
+
+#include "services/relay/Witness.h"
+#include "services/relay/server/Server.h"
+#include "support/LossyProxy.h"
+
+namespace Ovyn::Relay {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A server and two clients on loopback, in real time.
+class UdpTest : public testing::Test {
+protected:
+    void Listen(std::chrono::milliseconds silenceTimeout = 10s) {
+        server =
+            Server::Listen({.Port = 0}, {.SilenceTimeout = silenceTimeout, .Now = [this] { return ServerTime(); }});
+        address = Address{.Port = server->Port()}.ToString();
+    }
+
+    /// Runs the server and the given clients until the condition holds; false when it never does.
+    bool RunUntil(const std::function<bool()>& condition, const std::vector<Client*>& clients) {
+        for (const double deadline = clock() + 40; !condition() && clock() < deadline;) {
+            if (server) server->Serve();
+            for (Client* client : clients) client->Poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        return condition();
+    }
+
+    bool RunUntil(const std::function<bool()>& condition) { return RunUntil(condition, {&host, &guest}); }
+
+    bool Meet(std::unique_ptr<Link> guestsLink) {
+        host.Connect(Dial(address), "1");
+        guest.Connect(std::move(guestsLink), "1");
+        RunUntil([&] { return host.IsConnectedAndReady() && guest.IsConnectedAndReady(); });
+        return host.CreateRoom("room", {}) && RunUntil([&] { return host.InRoom(); }) && guest.JoinRoom("room") &&
+               RunUntil([&] { return guest.InRoom(); });
+    }
+
+    std::string FateOf(Witness& client) {
+        RunUntil([&] { return client.State() == ClientState::Disconnected; });
+        return client.News().back();
+    }
+
+    double ServerTime() const { return clock() + 1000; }
+
+    Clock clock = RealTimeClock();
+    std::unique_ptr<Server> server;
+    std::string address;
+    Witness host{clock};
+    Witness guest{clock};
+};
+
+std::vector<int> NumbersOf(const std::vector<RemoteCall>& calls) {
+    std::vector<int> numbers;
+    for (const RemoteCall& call : calls) numbers.push_back(call.Arguments.at(0).As<int>().value());
+    return numbers;
+}
+
+TEST_F(UdpTest, ABadLinkLosesDoublesAndReordersNoCallAndStatesStillFlow) {
+    Listen();
+    const LossyProxy proxy(server->Port());
+    ASSERT_TRUE(Meet(Dial(proxy.Address())));
+    const int car = host.Spawn("Car");
+
+    std::vector<int> numbers(60);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    for (int number : numbers) {
+        const Values arguments{number, std::string(number % 10 == 0 ? 3000 : 10, 'x')};  // some span datagrams
+        host.Call({car, "Count", arguments}, CallTarget::Others);
+        guest.Call({1, "Count", arguments}, CallTarget::Others);
+        host.SendStates({{car, {number}}});
+        RunUntil([&, next = clock() + 0.03] { return clock() > next; });
+    }
+    ASSERT_TRUE(RunUntil([&] { return host.Calls.size() >= numbers.size() && guest.Calls.size() >= numbers.size(); }));
+
+    EXPECT_EQ(NumbersOf(host.Calls), numbers);
+    EXPECT_EQ(NumbersOf(guest.Calls), numbers);
+    EXPECT_GT(guest.States.size(), numbers.size() / 3);
+    EXPECT_TRUE(std::is_sorted(guest.States.begin(), guest.States.end(), [](const auto& a, const auto& b) {
+        return a.State[0].template As<int>() < b.State[0].template As<int>();
+    }));
+    EXPECT_NEAR(guest.ServerTime(), ServerTime(), 0.05);
+}
+
+TEST_F(UdpTest, AClientThatIsNotPolledStaysConnectedUntilItsKeepAliveEnds) {
+    Listen(1s);
+    ASSERT_TRUE(Meet(Dial(address, {.BackgroundKeepAlive = 3s})));
+    const double neglectedSince = clock();
+    ASSERT_TRUE(RunUntil([&] { return host.CurrentRoom()->PlayerCount() == 2; }, {&host}));
+    ASSERT_TRUE(RunUntil([&] { return host.CurrentRoom()->PlayerCount() == 1; }, {&host}));
+    EXPECT_GT(clock() - neglectedSince, 3);
+}
+
+TEST_F(UdpTest, EveryWayOfLosingTheServerHasItsCause) {
+    Listen();
+    ASSERT_TRUE(Meet(Dial(address)));
+    server.reset();
+    EXPECT_THAT(FateOf(guest), testing::AnyOf("disconnected: ServerStopped", "disconnected: Unreachable"));
+
+    guest.Connect(Dial(address), "1");
+    EXPECT_EQ(FateOf(guest), "disconnected: Unreachable");
+    guest.Connect(Dial("host:port"), "1");
+    EXPECT_EQ(FateOf(guest), "disconnected: InvalidAddress");
+}
+
+}  // namespace
+}  // namespace Ovyn::Relay
