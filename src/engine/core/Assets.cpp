@@ -12,6 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::map<std::pair<const TypeInfo*, std::string>, std::shared_ptr<Asset>> loaded;
+std::vector<std::shared_ptr<Asset>> kept;
 
 /// Programs lie in build/<preset>/bin, and tests in build/<preset>/tests.
 fs::path BuildFolder() {
@@ -115,6 +116,10 @@ std::shared_ptr<Asset> LoadAs(const TypeInfo& type, const std::string& path, boo
     return nullptr;
 }
 
+void Keep(std::shared_ptr<Asset> asset) {
+    kept.push_back(std::move(asset));
+}
+
 void ReleaseUnused() {
     // An asset that goes may have been the last holder of others.
     while (std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
@@ -122,6 +127,7 @@ void ReleaseUnused() {
 }
 
 void ReleaseAll() {
+    kept.clear();
     loaded.clear();
 }
 

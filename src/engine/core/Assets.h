@@ -42,6 +42,8 @@ std::shared_ptr<T> TryLoad(const std::string& path) {
     return std::static_pointer_cast<T>(LoadAs(TypeOf<T>(), path, false));
 }
 
+/// Holds the asset until `ReleaseAll`, which is as long as the world lasts.
+void Keep(std::shared_ptr<Asset> asset);
 /// Forgets the assets that nothing else holds.
 void ReleaseUnused();
 void ReleaseAll();
