@@ -7,7 +7,7 @@
 namespace Ovyn {
 
 /// A symbol of the icon font, as large as fits its frame.
-class Icon : public Graphic {
+class Icon : public Graphic, public SizedContent {
 public:
     /// Point the other way while the interface reads from the right.
     bool Mirror = false;
@@ -17,6 +17,10 @@ public:
     /// Such as "settings"; empty for none. An unknown name is a logged error.
     const std::string& Name() const { return name; }
     void SetName(const std::string& iconName);
+
+    /// As wide as its frame is high; nothing without a name.
+    float PreferredWidth() const override { return character != 0 ? Frame::Of(*this).Size().y : 0; }
+    float PreferredHeight(float width) const override { return character != 0 ? width : 0; }
     void Paint(Painter& painter, const Rect& rect) const override;
 
 private:

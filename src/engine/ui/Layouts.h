@@ -40,6 +40,8 @@ public:
     float PreferredHeight(float width) const override;
 
 private:
+    /// Without those that fit their content and have none, which would leave a gap.
+    std::vector<Frame*> FilledItems() const;
     std::vector<float> Widths(const std::vector<Frame*>& items, float room) const;
 };
 
