@@ -5,25 +5,11 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/TemporaryFolder.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 
 namespace Ovyn {
-
-/// A folder of its own that is removed with it.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path; }
-    /// Writes a file below the folder, making the folders on the way, and answers its path.
-    std::filesystem::path Write(const std::string& name, std::string_view text) const;
-
-private:
-    std::filesystem::path path;
-};
 
 /// Keeps the log while it lives, and fails the test over an error that was not taken.
 class LogWatch {

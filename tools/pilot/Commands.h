@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace Ovyn {
+
+class Pilot;
+class Words;
+
+struct Command {
+    std::string_view Name;
+    void (*Run)(Pilot& pilot, Words& arguments);
+};
+
+/// Waiting, checking and arranging.
+std::span<const Command> ScriptCommands();
+
+}  // namespace Ovyn
