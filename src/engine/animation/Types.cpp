@@ -1,11 +1,11 @@
 #include "engine/animation/Types.h"
 
-#include "engine/scene/Component.h"
+#include "engine/animation/Animator.h"
 
 namespace Ovyn {
 
 void RegisterAnimationTypes() {
-    RegisterTypes<>();
+    RegisterTypes<Animator>();
 }
 
 }  // namespace Ovyn

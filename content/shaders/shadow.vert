@@ -1,0 +1,8 @@
+layout(location = 0) in vec3 position;
+
+uniform mat4 toClip;
+
+void main() {
+    gl_Position = toClip * vec4(position, 1.0);
+    gl_Position.z = max(gl_Position.z, -1.0);  // a tower far towards the sun still casts its shadow
+}

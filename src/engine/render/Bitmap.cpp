@@ -1,0 +1,81 @@
+#include "engine/render/Bitmap.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace Ovyn {
+namespace {
+
+constexpr int kLargestSide = 8192;
+
+std::size_t Offset(const Bitmap& bitmap, int x, int y) {
+    if (x < 0 || x >= bitmap.Width || y < 0 || y >= bitmap.Height) throw std::out_of_range("no such pixel");
+    return (static_cast<std::size_t>(y) * bitmap.Width + x) * bitmap.Channels;
+}
+
+}  // namespace
+
+Bitmap Bitmap::Blank(int width, int height, int channels) {
+    return {width, height, channels, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * channels)};
+}
+
+Bitmap Bitmap::Load(const std::filesystem::path& file) {
+    std::vector<char> bytes(std::filesystem::file_size(file));
+    std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes));
+    return Decode(bytes.data(), bytes.size());
+}
+
+Bitmap Bitmap::Decode(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const stbi_uc*>(data);
+    const int length = static_cast<int>(std::min<std::size_t>(size, std::numeric_limits<int>::max()));
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    if (!stbi_info_from_memory(bytes, length, &width, &height, &channels)) throw std::runtime_error("not a picture");
+    if (std::max(width, height) > kLargestSide) throw std::runtime_error("the picture is too large");
+
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(bytes, length, &width, &height, &channels, 4), stbi_image_free);
+    if (!pixels) throw std::runtime_error("the picture is corrupt");
+    Bitmap bitmap = Blank(width, height);
+    std::memcpy(bitmap.Bytes.data(), pixels.get(), bitmap.Bytes.size());
+    return bitmap;
+}
+
+void Bitmap::Save(const std::filesystem::path& file) const {
+    if (!stbi_write_png(file.c_str(), Width, Height, Channels, Bytes.data(), Width * Channels)) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+Color Bitmap::At(int x, int y) const {
+    const std::uint8_t* pixel = &Bytes[Offset(*this, x, y)];
+    if (Channels == 1) return kWhite.WithAlpha(pixel[0] / 255.0f);
+    return Color::FromVec4(Vec4(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.0f);
+}
+
+void Bitmap::Set(int x, int y, const Color& color) {
+    const PackedColor packed = color;
+    std::memcpy(&Bytes[Offset(*this, x, y)], Channels == 1 ? &packed.a : static_cast<const void*>(&packed), Channels);
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half = Blank(Width / 2, Height / 2, Channels);
+    for (int y = 0; y < half.Height; ++y) {
+        for (int x = 0; x < half.Width; ++x) {
+            Vec4 sum(0);
+            for (int corner = 0; corner < 4; ++corner) {
+                const Color color = At(2 * x + corner % 2, 2 * y + corner / 2);
+                sum += color.WithAlpha(1).ToVec4() * color.a;
+            }
+            if (sum.a > 0) half.Set(x, y, Color::FromVec4(sum / sum.a).WithAlpha(sum.a / 4));
+        }
+    }
+    return half;
+}
+
+}  // namespace Ovyn

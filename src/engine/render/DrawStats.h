@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Ovyn {
+
+/// What one frame took, its shadows included.
+struct DrawStats {
+    int DrawCalls = 0;
+    int Triangles = 0;
+};
+
+}  // namespace Ovyn

@@ -1,0 +1,40 @@
+#include "engine/render/gl/Device.h"
+
+namespace Ovyn::Gl {
+namespace {
+
+void ClipTo(const std::optional<Rect>& clip) {
+    SetEnabled(GL_SCISSOR_TEST, clip.has_value());
+    if (!clip) return;
+    const int left = RoundToInt(clip->x);
+    const int bottom = RoundToInt(clip->y);
+    glScissor(left, bottom, std::max(RoundToInt(clip->Max().x - left), 0),
+              std::max(RoundToInt(clip->Max().y - bottom), 0));
+}
+
+unsigned FeaturesOf(const FlatStyle& style) {
+    if (!style.Texture) return 0;
+    return style.DistanceField ? kTextured | kDistanceField : kTextured;
+}
+
+}  // namespace
+
+void Device::DrawFlat(const FlatBatch& batch, const Mat4& toClip, const Color& tint, bool clipped) {
+    if (batch.Runs().empty()) return;
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    Uploads.Bind(batch);
+    for (const FlatBatch::Run& run : batch.Runs()) {
+        const Program& program = Programs.Use(Shader::Flat, FeaturesOf(run.Style));
+        Set(program.ToClip, toClip);
+        Set(program.Tint, tint.ToVec4());
+        Set(program.Additive, run.Style.Additive ? 1.0f : 0.0f);
+        if (run.Style.Texture) Uploads.Bind(*run.Style.Texture, Uploads::Wrap::Clamp);
+        if (clipped) ClipTo(run.Style.Clip);
+        DrawTriangles(run.FirstIndex, run.IndexCount);
+    }
+    if (clipped) ClipTo(std::nullopt);
+}
+
+}  // namespace Ovyn::Gl

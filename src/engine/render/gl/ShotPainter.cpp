@@ -1,0 +1,251 @@
+#include "engine/render/gl/ShotPainter.h"
+
+#include <tuple>
+
+#include "engine/core/Random.h"
+
+namespace Ovyn::Gl {
+namespace {
+
+constexpr int kMaxLamps = 4;  // as in surface.frag
+
+/// The block "View" of common.glsl.
+struct ViewBlock {
+    Mat4 ViewProjection;
+    Mat4 ToShadowMap;
+    Vec4 ToSunAndShadowStrength;
+    Vec4 SunColorAndNormalOffset;
+    Vec4 ZenithAndCloudCover;
+    Vec4 HorizonAndFogDensity;
+    Vec4 GroundAndExposure;
+    Vec4 AboveAndStudio;
+    Vec4 BelowAndSeconds;
+};
+
+/// Layers of smooth random hills, each twice as fine as the one before, that join up at the edges.
+Bitmap CloudNoise() {
+    constexpr int kSize = 256;
+    std::vector<float> heights(kSize * kSize, 0.5f);
+    RandomStream random(7);
+    float weight = 0.5f;
+    for (int cells = 4; cells <= 64; cells *= 2, weight *= 0.58f) {
+        std::vector<float> grid(cells * cells);
+        for (float& height : grid) height = random.Range(-0.5f, 0.5f) * weight;
+        const auto at = [&](int x, int y) { return grid[y % cells * cells + x % cells]; };
+        for (int pixel = 0; pixel < kSize * kSize; ++pixel) {
+            const Vec2 place = Vec2(pixel % kSize, pixel / kSize) * (static_cast<float>(cells) / kSize);
+            const glm::ivec2 cell(place);
+            const Vec2 blend = glm::smoothstep(0.0f, 1.0f, glm::fract(place));
+            const auto row = [&](int y) { return Lerp(at(cell.x, y), at(cell.x + 1, y), blend.x); };
+            heights[pixel] += Lerp(row(cell.y), row(cell.y + 1), blend.y);
+        }
+    }
+    Bitmap noise = Bitmap::Blank(kSize, kSize, 1);
+    std::ranges::transform(heights, noise.Bytes.begin(), [](float height) { return Clamp01(height) * 255; });
+    return noise;
+}
+
+unsigned FeaturesOf(const Material& material, const Shot& shot) {
+    unsigned features = 0;
+    if (material.Lit) features |= shot.Shadows ? kLit | kShadowed : kLit;
+    if (material.IsGlossy()) features |= kGlossy;
+    if (material.Texture) features |= kTextured;
+    if (material.Blend == BlendMode::Cutout) features |= kCutout;
+    if (material.IsBlended()) features |= kBlended;
+    return features;
+}
+
+bool Reaches(const Lamp& lamp, const MeshDraw& draw) {
+    if (!(lamp.Layers >> draw.Layer & 1)) return false;
+    if (Distance(lamp.Position, draw.WorldBounds.ClosestPoint(lamp.Position)) > lamp.Range) return false;
+    const float farthestAhead = Dot(lamp.Direction, draw.WorldBounds.Center() - lamp.Position) +
+                                Dot(glm::abs(lamp.Direction), draw.WorldBounds.Extents());
+    return lamp.ConeAngle > 180 || farthestAhead > 0;
+}
+
+Vec4 BeamOf(const Lamp& lamp) {
+    if (lamp.ConeAngle >= 360) return {0, 0, 0, 1};
+    const float edge = std::cos(lamp.ConeAngle / 2 * kDegToRad);
+    const float steepness = 1.3f / std::max(1 - edge, 1e-3f);  // a little over 1: the beam has an even core
+    return Vec4(-lamp.Direction, -edge) * steepness;
+}
+
+void SetLamps(const Program& program, const std::vector<Lamp>& lamps, const MeshDraw& draw, const Vec3& eye) {
+    std::array<Vec4, kMaxLamps> places;
+    std::array<Vec4, kMaxLamps> beams;
+    std::array<Vec3, kMaxLamps> colors;
+    int count = 0;
+    for (const Lamp& lamp : lamps) {
+        if (!Reaches(lamp, draw)) continue;
+        places[count] = Vec4(lamp.Position - eye, 1 / (lamp.Range * lamp.Range));
+        beams[count] = BeamOf(lamp);
+        colors[count] = lamp.Radiance;
+        if (++count == kMaxLamps) break;
+    }
+    glUniform1i(program.LampCount, count);
+    if (count == 0) return;
+    glUniform4fv(program.LampPlaces, count, &places[0].x);
+    glUniform4fv(program.LampBeams, count, &beams[0].x);
+    glUniform3fv(program.LampColors, count, &colors[0].x);
+}
+
+Mat4 RelativeTo(const Vec3& eye, Mat4 toWorld) {
+    toWorld[3] -= Vec4(eye, 0);
+    return toWorld;
+}
+
+void ClearViewport(const Shot& shot, glm::ivec2 targetSize) {
+    const glm::ivec2 low = glm::round(shot.Viewport.Min() * Vec2(targetSize));
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(shot.Viewport.Max() * Vec2(targetSize))) - low, 0);
+    glViewport(low.x, low.y, size.x, size.y);
+    glScissor(low.x, low.y, size.x, size.y);
+    SetEnabled(GL_SCISSOR_TEST, size != targetSize);
+    const Color background = shot.Background.value_or(kBlack);
+    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
+ShotPainter::ShotPainter(Device& device) : device(device), clouds(CloudNoise(), false) {}
+
+void ShotPainter::Paint(const Shot& shot, const Target& target) {
+    if (shot.Shadows) (shadowMap ? *shadowMap : shadowMap.emplace()).Paint(device, shot);
+    target.Bind();
+    ClearViewport(shot, target.Size());
+    glEnable(GL_DEPTH_TEST);
+
+    const View& view = shot.View;
+    const Pass direct{shot, view.Eye, view.OffsetToClip(), view.IsMirrored()};
+    Begin(direct);
+    PaintSolid(direct);
+    if (shot.Atmosphere.MirrorFloor) {
+        // The image in the floor is the scene as an eye under the floor would see it.
+        const Vec3 flip(1, -1, 1);
+        const Pass image{shot, view.Eye * flip, view.OffsetToClip() * Compose({}, {}, flip), !view.IsMirrored()};
+        Begin(image);
+        PaintSolid(image);
+        Begin(direct);
+    }
+    if (!shot.Background) PaintSky(shot);
+    PaintBlended(direct);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void ShotPainter::Begin(const Pass& pass) {
+    const Shot& shot = pass.Shot;
+    const AtmosphereSettings& air = shot.Atmosphere;
+    const ShadowBox box = shot.Shadows.value_or(ShadowBox());
+    const ViewBlock block{
+        pass.OffsetToClip,
+        Compose(Vec3(0.5f), {}, Vec3(0.5f)) * box.OffsetToClip * Compose(pass.Eye - shot.View.Eye, {}),
+        {shot.Sun.Towards, shot.Sun.ShadowStrength},
+        {shot.Sun.Radiance, box.TexelSize * 1.2f},
+        {AsLight(air.Zenith), air.CloudCover},
+        {AsLight(air.Horizon), RatioOrZero(1, air.FogDistance)},
+        {AsLight(air.Ground), air.Exposure},
+        {AsLight(air.LightFromAbove), air.Studio},
+        {AsLight(air.LightFromBelow), shot.Seconds},
+    };
+    glBindBufferBase(GL_UNIFORM_BUFFER, kViewBinding, viewBuffer);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+}
+
+void ShotPainter::PaintSolid(const Pass& pass) {
+    // What casts no shadow is the ground or the horizon: drawn last, its hidden pixels are never shaded. Within that,
+    // few changes of program and material count for more than a strict order from near to far.
+    using Rank = std::tuple<bool, float, unsigned, const Material*, float>;
+    std::vector<std::pair<Rank, const MeshDraw*>> queue;
+    for (const MeshDraw& draw : pass.Shot.Visible.Meshes) {
+        const Material& material = *draw.Material;
+        if (material.IsBlended()) continue;
+        const float distance = Distance(pass.Eye, draw.WorldBounds.Center());
+        const Rank rank{!material.CastShadows, -material.DepthBias, ~FeaturesOf(material, pass.Shot), &material,
+                        distance};
+        queue.emplace_back(rank, &draw);
+    }
+    std::ranges::sort(queue);
+
+    glDisable(GL_BLEND);
+    currentMaterial = nullptr;
+    for (const auto& [rank, draw] : queue) PaintMesh(pass, *draw);
+}
+
+void ShotPainter::PaintSky(const Shot& shot) {
+    const View& view = shot.View;
+    const Vec2 spread = view.IsOrthographic() ? Vec2(0.1f) : 1.0f / Vec2(view.Projection[0][0], view.Projection[1][1]);
+    const Program& program = device.Programs.Use(Shader::Sky);
+    Set(program.ToDirection, Mat3(view.Right() * spread.x, view.Up() * spread.y, view.Forward()));
+    device.Uploads.Bind(clouds, Uploads::Wrap::Repeat);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_FALSE);
+    device.FillViewport();
+}
+
+void ShotPainter::PaintBlended(const Pass& pass) {
+    struct Entry {
+        std::pair<int, float> Rank;
+        const MeshDraw* Mesh;
+        const FlatDraw* Flat;  // with Mesh, it keeps equals in the order they were submitted
+
+        auto operator<=>(const Entry&) const = default;
+    };
+    const auto rank = [&](int order, const Bounds& box) { return std::pair(order, -Distance(pass.Eye, box.Center())); };
+    std::vector<Entry> queue;
+    for (const MeshDraw& draw : pass.Shot.Visible.Meshes) {
+        if (draw.Material->IsBlended()) queue.push_back({rank(draw.Material->Order, draw.WorldBounds), &draw, nullptr});
+    }
+    for (const FlatDraw& draw : pass.Shot.Visible.Flats)
+        queue.push_back({rank(draw.Order, draw.WorldBounds), nullptr, &draw});
+    std::ranges::sort(queue);
+
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    currentMaterial = nullptr;
+    for (const Entry& entry : queue) {
+        if (entry.Mesh) {
+            PaintMesh(pass, *entry.Mesh);
+        } else {
+            const Mat4 toClip = pass.OffsetToClip * RelativeTo(pass.Eye, entry.Flat->ToWorld);
+            device.DrawFlat(*entry.Flat->Batch, toClip, entry.Flat->Tint, false);
+            currentMaterial = nullptr;
+        }
+    }
+}
+
+void ShotPainter::PaintMesh(const Pass& pass, const MeshDraw& draw) {
+    if (!device.Uploads.Bind(*draw.Mesh)) return;
+    if (draw.Material != currentMaterial) UseMaterial(*draw.Material, pass.Shot);
+
+    const Mat3 shape(draw.ToWorld);
+    const float volume = glm::determinant(shape);
+    if (!std::isnormal(volume)) return;
+    glFrontFace((volume < 0) != pass.IsMirrored ? GL_CCW : GL_CW);
+    Set(currentProgram->Model, RelativeTo(pass.Eye, draw.ToWorld));
+    if (draw.Material->Lit) {
+        Set(currentProgram->NormalMatrix, glm::transpose(glm::inverse(shape)));
+        Set(currentProgram->ReceivesShadows, draw.ReceivesShadows ? 1.0f : 0.0f);
+        SetLamps(*currentProgram, pass.Shot.Lamps, draw, pass.Eye);
+    }
+    device.DrawTriangles(draw.Part.FirstIndex, draw.Part.IndexCount);
+}
+
+void ShotPainter::UseMaterial(const Material& material, const Shot& shot) {
+    const Program& program = device.Programs.Use(Shader::Surface, FeaturesOf(material, shot));
+    currentMaterial = &material;
+    currentProgram = &program;
+
+    Set(program.BaseColor, material.Color.ToVec4());
+    Set(program.Emission, AsLight(material.Emission));
+    Set(program.Finish, glm::clamp(Vec3(material.Metallic, material.Smoothness, material.ClearCoat), 0.0f, 1.0f));
+    Set(program.UvTransform, Vec4(material.Tiling, material.Offset));
+    Set(program.Additive, material.Blend == BlendMode::Additive ? 1.0f : 0.0f);
+    if (material.Texture) device.Uploads.Bind(*material.Texture, Uploads::Wrap::Repeat);
+    SetEnabled(GL_CULL_FACE, !material.DoubleSided);
+    SetEnabled(GL_POLYGON_OFFSET_FILL, material.DepthBias != 0);
+    glPolygonOffset(-0.5f * material.DepthBias, -4 * material.DepthBias);
+}
+
+}  // namespace Ovyn::Gl
