@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/TemporaryFolder.h"
+#include "engine/render/RenderSystem.h"
 #include "pilot/Commands.h"
 
 namespace Ovyn {
@@ -24,7 +25,10 @@ const Command& FindCommand(std::string_view name) {
 
 }  // namespace
 
-Pilot::Pilot(const PilotOptions& options, PilotLog& log) : options(options), log(log), game(options.Launch) {}
+Pilot::Pilot(const PilotOptions& options, PilotLog& log)
+    : options(options), log(log), game(options.Launch), picture(*World::Current().FindSystem<RenderSystem>()) {
+    picture.DrawsEveryFrame = options.DrawsEveryFrame;
+}
 
 void Pilot::RunScript(const std::filesystem::path& file) {
     std::ifstream stream(file);
@@ -63,8 +67,12 @@ void Pilot::RunFrame() {
     if (game.NeedsRealTime()) pacer.WaitForNextFrame();
 
     const auto start = std::chrono::steady_clock::now();
+    const double drawingBefore = picture.SecondsDrawing();
     game.RunFrame(FramePacer::kFrameSeconds);
-    stats.Add({.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()});
+    stats.Add({.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+               .DrawSeconds = picture.SecondsDrawing() - drawingBefore,
+               .DrawCalls = picture.Stats().DrawCalls,
+               .Triangles = picture.Stats().Triangles});
     log.FailOnError();
 }
 
@@ -78,6 +86,10 @@ bool Pilot::WaitUntil(const std::function<bool()>& condition, float seconds) {
         RunFrame();
     }
     return true;
+}
+
+void Pilot::Shoot(const std::filesystem::path& file) {
+    picture.Device().Screenshot().Save(file);
 }
 
 Json Pilot::ReportStats() {

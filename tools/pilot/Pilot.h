@@ -13,6 +13,8 @@
 
 namespace Ovyn {
 
+class RenderSystem;
+
 struct PilotOptions {
     LaunchOptions Launch{.Output = Display::Offscreen, .Seed = 1};
     bool DrawsEveryFrame = false;
@@ -38,6 +40,8 @@ public:
     Application& Game() { return game; }
     PilotLog& GameLog() { return log; }
     Json ReportStats();
+    /// Writes what is on the screen as a PNG.
+    void Shoot(const std::filesystem::path& file);
     /// Where the running script lies.
     const std::filesystem::path& ScriptFolder() const { return scriptFolder; }
 
@@ -45,6 +49,7 @@ private:
     PilotOptions options;
     PilotLog& log;
     Application game;
+    RenderSystem& picture;
     FramePacer pacer;
     FrameStats stats;
     std::filesystem::path scriptFolder;

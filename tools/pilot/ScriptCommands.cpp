@@ -47,6 +47,7 @@ constexpr Command kCommands[] = {
     {"scene", OpenScene},
     {"ended", AwaitQuit},
     {"stats", [](Pilot& pilot, Words&) { fmt::print("{}\n", pilot.ReportStats().Dump()); }},
+    {"shot", [](Pilot& pilot, Words& words) { pilot.Shoot(words.TakeText()); }},
     {"allow", [](Pilot& pilot, Words& words) { pilot.GameLog().Allow(words.TakeText()); }},
     {"include", [](Pilot& pilot, Words& words) { pilot.RunScript(pilot.ScriptFolder() / words.TakeText()); }},
 };

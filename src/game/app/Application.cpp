@@ -1,10 +1,13 @@
 #include "game/app/Application.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/Types.h"
 #include "engine/audio/Types.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/Types.h"
 #include "engine/physics/Types.h"
+#include "engine/platform/Config.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Types.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -41,6 +44,18 @@ void RegisterAllTypes() {
     RegisterScreensTypes();
 }
 
+WindowOptions WindowFor(const LaunchOptions& options) {
+    return {.Width = options.Width,
+            .Height = options.Height,
+            .Fullscreen = options.Fullscreen,
+            .Offscreen = options.Output == Display::Offscreen};
+}
+
+GraphicsOptions ConfiguredGraphics() {
+    const Config::RenderingOptions& rendering = Config::Current().Rendering;
+    return {rendering.Shadows, rendering.Multisampling, rendering.Scale};
+}
+
 }  // namespace
 
 Application::Application(LaunchOptions launchOptions) : options(std::move(launchOptions)) {
@@ -60,10 +75,12 @@ void Application::AddSystems() {
     // Simulation
 
     // Animation and interface
+    world->AddSystem<AnimationSystem>();
 
     // Sound
 
     // Picture
+    if (options.Output != Display::None) world->AddSystem<RenderSystem>(WindowFor(options), ConfiguredGraphics());
 }
 
 void Application::Start() {
