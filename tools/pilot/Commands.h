@@ -15,5 +15,7 @@ struct Command {
 
 /// Waiting, checking and arranging.
 std::span<const Command> ScriptCommands();
+/// Fingers, keys and the widgets on the screen.
+std::span<const Command> WidgetCommands();
 
 }  // namespace Ovyn

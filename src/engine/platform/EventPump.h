@@ -1,29 +1,21 @@
 #pragma once
 
-#include <optional>
+#include "engine/scene/World.h"
 
 struct _SDL_Sensor;
 
 namespace Ovyn {
 
-/// What happened to the window and the application since the last pump.
-struct WindowEvents {
-    bool QuitRequested = false;
-    bool Resized = false;
-    std::optional<bool> Focused;
-    std::optional<bool> Paused;
-};
-
-/// Carries the system's events into `InputFeed`. Create it after the window.
-class EventPump {
+/// Carries the devices' events into `InputFeed`, and tells the world when the window is closed, loses the focus or
+/// goes into the background. It is the first system of a game that has a window.
+class EventPump : public System {
 public:
     EventPump();
-    ~EventPump();
+    ~EventPump() override;
     EventPump(const EventPump&) = delete;
     EventPump& operator=(const EventPump&) = delete;
 
-    /// Once a frame, before `Input::BeginFrame`.
-    WindowEvents Pump();
+    void BeginFrame() override;
 
 private:
     _SDL_Sensor* accelerometer = nullptr;

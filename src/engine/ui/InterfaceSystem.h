@@ -17,8 +17,7 @@ public:
     void Layout() override;
 
     SceneObject* Hovered() const { return pointers.Hovered(); }
-    /// Adds the widgets' graphics to a batch that is drawn at `pixelsPerUnit`.
-    void Paint(const std::vector<Widget>& widgets, FlatBatch& batch, float pixelsPerUnit = 1);
+    void Paint(const std::vector<Widget>& widgets, FlatBatch& batch);
 
 private:
     Object subscriber;

@@ -18,8 +18,8 @@ struct Widget {
 
 /// The widgets of all screen canvases, in the order they are drawn.
 std::vector<Widget> ScreenWidgets();
-/// The widgets on and below an object, in the order they are drawn. `space` is applied after their world transforms.
-std::vector<Widget> WidgetsUnder(SceneObject& root, const Mat4& space);
+/// The widgets on and below an object, in its own space and in the order they are drawn.
+std::vector<Widget> WidgetsUnder(SceneObject& root);
 
 /// The topmost object that stops a finger at a screen point; none where the point lies open.
 SceneObject* WidgetAt(Vec2 point);

@@ -7,10 +7,12 @@
 #include "engine/navigation/Types.h"
 #include "engine/physics/Types.h"
 #include "engine/platform/Config.h"
+#include "engine/platform/EventPump.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Types.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/Types.h"
 #include "game/app/FramePacer.h"
 #include "game/common/Types.h"
@@ -69,6 +71,8 @@ Application::~Application() = default;
 
 void Application::AddSystems() {
     // Input
+    if (options.Output == Display::Window) world->AddSystem<EventPump>();
+    world->AddSystem<InterfaceSystem>();
 
     // Services
 

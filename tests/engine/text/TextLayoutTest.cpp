@@ -1,0 +1,77 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/core/Utf8.h"
+#include "engine/text/Shaping.h"
+#include "engine/text/Typeface.h"
+#include "support/SceneTest.h"
+
+namespace Ovyn {
+namespace {
+
+/// The lines from the top down, each as it is drawn from the left.
+std::vector<std::string> Lines(const TextLayout& layout) {
+    std::map<float, std::string> byDepth;
+    for (const PlacedGlyph& glyph : layout.Glyphs()) byDepth[-glyph.Pen.y] += Utf8::Encode(glyph.Code);
+    std::vector<std::string> lines;
+    for (const auto& [depth, line] : byDepth) lines.push_back(line);
+    return lines;
+}
+
+TEST(TextLayout, WrapsAtSpacesAndInsideOverlongWords) {
+    const TextStyle style{.Size = 20, .Wrap = true};
+    EXPECT_THAT(Lines({"00 00 00\n0", Font::Sans(), style, {60, 500}}), testing::ElementsAre("00 00", "00", "0"));
+    EXPECT_THAT(Lines({"0000000", Font::Sans(), style, {60, 500}}), testing::ElementsAre("00000", "00"));
+}
+
+TEST(TextLayout, PutsTheStartOfArabicOnTopWhetherItWasShapedOrNot) {
+    const std::string written = "باب باب سلام";
+    const std::vector<std::string> expected{Shaping::Shape("باب باب"), Shaping::Shape("سلام")};
+    for (const bool rightToLeft : {false, true}) {
+        const TextStyle style{.Size = 100, .Wrap = true, .RightToLeft = rightToLeft};
+        EXPECT_EQ(Lines({Shaping::Shape(written), Font::Sans(), style, {400, 500}}), expected);
+        if (rightToLeft) EXPECT_EQ(Lines({written, Font::Sans(), style, {400, 500}}), expected);
+    }
+}
+
+TEST(TextLayout, ReadsTagsOnlyInRichText) {
+    const std::string text = "a<size=200%><color=#FF0000>b</color></size><i>";
+    const TextLayout rich(text, Font::Sans(), {.Size = 20}, {500, 100});
+    EXPECT_THAT(Lines(rich), testing::ElementsAre("ab<i>"));
+    EXPECT_EQ(rich.Glyphs()[1].Size, 40);
+    EXPECT_EQ(rich.Glyphs()[1].Color, (Color{1, 0, 0}));
+    EXPECT_EQ(rich.Glyphs()[2].Size, 20);
+    EXPECT_THAT(Lines({text, Font::Sans(), {.RichText = false}, {500, 100}}), testing::ElementsAre(text));
+}
+
+TEST(TextLayout, ShrinksToFitAsFarAsItMay) {
+    const TextLayout fitted("0000000000", Font::Sans(), {.Size = 40, .MinSize = 10}, {120, 100});
+    EXPECT_FALSE(fitted.Overflows());
+    EXPECT_NEAR(fitted.Size().x, 116, 5);
+    const TextLayout tooLong("0000000000", Font::Sans(), {.Size = 40, .MinSize = 30}, {120, 100});
+    EXPECT_TRUE(tooLong.Overflows());
+    EXPECT_EQ(tooLong.FontSize(), 30);
+}
+
+TEST(TextLayout, MovesTheCaretLeftwardThroughArabic) {
+    const TextLayout layout("باب", Font::Sans(), {.Alignment = TextAlignment::Right, .RightToLeft = true}, {300, 50});
+    EXPECT_NEAR(layout.CaretPosition(0).x, 300, 0.01f);
+    for (int index = 1; index <= 3; ++index) {
+        EXPECT_LT(layout.CaretPosition(index).x, layout.CaretPosition(index - 1).x);
+        EXPECT_EQ(layout.CaretIndexAt(layout.CaretPosition(index), 3), index);
+    }
+}
+
+TEST(Font, LeavesOutFilesThatAreMissingOrCorrupt) {
+    LogWatch log;
+    const TemporaryFolder folder;
+    EXPECT_EQ(Typeface::Open(folder.Write("Broken.ttf", "no font")), nullptr);
+    EXPECT_TRUE(log.Take("Broken.ttf"));
+
+    const Font font({"Absent.ttf", "NotoSans-Regular.ttf"}, {});
+    EXPECT_TRUE(log.Take("fonts/Absent.ttf"));
+    EXPECT_NE(font.Find(U'a').Face, nullptr);
+    EXPECT_EQ(font.Find(U'ب').Face, nullptr);
+}
+
+}  // namespace
+}  // namespace Ovyn

@@ -1,0 +1,170 @@
+#include "engine/platform/Clipboard.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/InterfaceTest.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/TouchControls.h"
+
+namespace Ovyn {
+namespace {
+
+using namespace Fingers;
+using testing::ElementsAre;
+using ControlsTest = InterfaceTest;
+
+TEST_F(ControlsTest, AButtonClicksOnlyWhenItCanBeReachedAndIsLetGoOver) {
+    Show(R"("Group": {"Group": {}, "children": {"Button": {"Frame": {"Size": [200, 100]}, "Button": {}}}},
+            "Cover": {"active": false, "Image": {}})");
+    int clicks = 0;
+    Get<Button>("Button").OnClick.Subscribe(*canvas, [&] { ++clicks; });
+    const auto tapClicks = [&] {
+        clicks = 0;
+        Tap(At("Button"));
+        return clicks == 1;
+    };
+
+    Slide(CenterOf(At("Button")), {300, 0});
+    Lift();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(tapClicks());
+
+    At("Cover").SetActive(true);
+    EXPECT_FALSE(tapClicks());
+    At("Cover").Add<Group>().BlocksPointer = false;
+    EXPECT_TRUE(tapClicks());
+    Get<Group>("Group").Interactable = false;
+    EXPECT_FALSE(tapClicks());
+}
+
+TEST_F(ControlsTest, AButtonMayDestroyItselfInItsClick) {
+    Show(R"("Button": {"Button": {}})");
+    Get<Button>("Button").OnClick.Subscribe(*canvas, [&] { At("Button").DestroyNow(); });
+    Tap(At("Button"));
+    EXPECT_EQ(canvas->ChildCount(), 0);
+}
+
+TEST_F(ControlsTest, AToggleGroupKeepsExactlyOneOn) {
+    Show(R"("Row": {"ToggleGroup": {}, "RowLayout": {}, "children": {
+        "A": {"Frame": {"Grow": 1}, "Toggle": {"Group": "..", "IsOn": true}},
+        "B": {"Frame": {"Grow": 1}, "Toggle": {"Group": ".."}}}})");
+    std::vector<bool> reports;
+    Get<Toggle>("A").OnValueChanged.Subscribe(*canvas, [&](bool on) { reports.push_back(on); });
+    Tap(At("B"));
+    Tap(At("B"));
+    EXPECT_TRUE(Get<Toggle>("B").IsOn());
+    EXPECT_THAT(reports, ElementsAre(false));
+}
+
+TEST_F(ControlsTest, ASliderFollowsTheFingerAndReportsChangesOnly) {
+    Show(R"("Slider": {"Frame": {"Size": [400, 80]}, "Slider": {"MaxValue": 4, "WholeNumbers": true}})");
+    std::vector<float> reports;
+    Get<Slider>("Slider").OnValueChanged.Subscribe(*canvas, [&](float value) { reports.push_back(value); });
+    Slide(CenterOf(At("Slider")), {600, 0}, 30);
+    EXPECT_THAT(reports, ElementsAre(2, 3, 4));
+}
+
+TEST_F(ControlsTest, ADropdownOpensPicksAndCloses) {
+    Show(R"("Box": {
+        "Frame": {"Size": [300, 80]}, "Label": {},
+        "Dropdown": {"Options": ["Low", "High"], "Caption": ".", "List": "List", "Item": "Item"},
+        "children": {"List": {"active": false, "Frame": {"Position": [0, -100]}, "ColumnLayout": {},
+            "children": {"Item": {"active": false, "Frame": {"Size": [0, 80]}, "Button": {}, "Label": {}}}}}})");
+    Tap(At("Box"));
+    Tap(At("Option-1"));
+    EXPECT_EQ(Get<Label>("Box").Text(), "High");
+    EXPECT_FALSE(At("List").IsActive());
+
+    Tap(At("Box"));
+    Press({5, 5});
+    EXPECT_FALSE(At("List").IsActive());
+}
+
+TEST_F(ControlsTest, TwoFingersHoldTwoTouchButtons) {
+    Show(R"("Gas": {"Frame": {"Anchor": "Right", "Size": [200, 200]}, "TouchButton": {"Name": "Gas"}},
+            "Left": {"Frame": {"Anchor": "Left", "Size": [200, 200]}, "TouchButton": {"Name": "Left"}})");
+    Press(CenterOf(At("Gas")), 1);
+    EXPECT_TRUE(TouchControls::WasPressed("Gas"));
+    Press(CenterOf(At("Left")), 2);
+    EXPECT_FALSE(TouchControls::WasPressed("Gas"));
+    EXPECT_TRUE(TouchControls::IsHeld("Gas") && TouchControls::IsHeld("Left"));
+
+    Lift(1);
+    EXPECT_FALSE(TouchControls::IsHeld("Gas"));
+    EXPECT_TRUE(TouchControls::IsHeld("Left"));
+    At("Left").SetActive(false);
+    At("Left").SetActive(true);
+    EXPECT_FALSE(TouchControls::IsHeld("Left"));
+}
+
+TEST_F(ControlsTest, APadGivesMovementAndAJoystickDeflection) {
+    Show(R"("Pad": {"TouchPad": {"AxisX": "Pad", "Sensitivity": 0.5}},
+            "Stick": {"Frame": {"Size": [200, 200]}, "TouchJoystick": {"AxisY": "Stick"}})");
+    Slide({100, 100}, {100, 0});
+    EXPECT_FLOAT_EQ(TouchControls::Axis("Pad"), 5);
+    RunFrames(1);
+    EXPECT_EQ(TouchControls::Axis("Pad"), 0);
+
+    Slide(CenterOf(At("Stick")), {0, -400});
+    EXPECT_FLOAT_EQ(TouchControls::Axis("Stick"), -1);
+    Lift();
+    EXPECT_EQ(TouchControls::Axis("Stick"), 0);
+    EXPECT_FALSE(TouchControls::HasAxis("Other"));
+}
+
+class TextInputTest : public InterfaceTest {
+protected:
+    TextInputTest() {
+        Show(R"("Input": {"Frame": {"Size": [400, 80]}, "Label": {"RightToLeft": true},
+                          "TextInput": {"TextLabel": ".", "CharacterLimit": 5}})");
+        input = Get<TextInput>("Input");
+        input->OnEndEdit.Subscribe(*canvas, [this](const std::string& text) { finished.push_back(text); });
+        Tap(At("Input"));
+    }
+
+    Ref<TextInput> input;
+    std::vector<std::string> finished;
+};
+
+TEST_F(TextInputTest, EditsAndLimitsByCharacters) {
+    Type("سيارات");
+    EXPECT_EQ(input->Text(), "سيارا");
+    Strike({Key::Backspace});
+    Strike({Key::Home});
+    Strike({Key::Delete});
+    Type("ز");
+    EXPECT_EQ(input->Text(), "زيار");
+}
+
+TEST_F(TextInputTest, CutsAndPastesThroughTheValidator) {
+    Type("ab");
+    Strike({Key::LeftControl, Key::A});
+    Strike({Key::LeftControl, Key::X});
+    EXPECT_EQ(input->Text(), "");
+    EXPECT_EQ(Clipboard::Text(), "ab");
+
+    input->OnValidateInput = [](const std::string&, int, char32_t typed) { return typed == U'x' ? 0 : typed + 1; };
+    Clipboard::SetText("1x\n2");
+    Strike({Key::LeftControl, Key::V});
+    EXPECT_EQ(input->Text(), "23");
+}
+
+TEST_F(TextInputTest, EndsTheEditOnReturnOnAPressElsewhereAndWhenHidden) {
+    Type("a");
+    Strike({Key::Return});
+    Type("lost");
+    Tap(At("Input"));
+    Type("b");
+    Press({5, 5});
+    Tap(At("Input"));
+    Type("c");
+    At("Input").SetActive(false);
+    EXPECT_THAT(finished, ElementsAre("a", "ab", "abc"));
+    EXPECT_FALSE(Input::IsTyping());
+}
+
+}  // namespace
+}  // namespace Ovyn

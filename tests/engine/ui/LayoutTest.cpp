@@ -1,0 +1,99 @@
+#include "engine/ui/Interface.h"
+#include "engine/ui/InterfaceTest.h"
+#include "engine/ui/Label.h"
+
+namespace Ovyn {
+namespace {
+
+using LayoutTest = InterfaceTest;
+
+TEST_F(LayoutTest, PlacesFramesByTheirAnchors) {
+    const struct {
+        const char* frame;
+        Rect expected;
+    } cases[] = {
+        {R"({})", {0, 0, 1920, 1080}},
+        {R"({"Size": [100, 50]})", {910, 515, 100, 50}},
+        {R"({"Size": [100, 50], "Anchor": "TopRight", "Position": [-10, -20]})", {1810, 1010, 100, 50}},
+        {R"({"Anchor": "Center", "Pivot": [0, 0], "Size": [100, 50]})", {960, 540, 100, 50}},
+        {R"({"Anchor": "BottomEdge", "Size": [0, 50], "Inset": [10, 0, 30, 0]})", {10, 0, 1880, 50}},
+        {R"({"Anchor": "Left", "Size": [100, 50], "Position": [10, 0], "Mirror": true})", {1810, 515, 100, 50}},
+    };
+    Interface::SetRightToLeft(true);
+    for (const auto& [frame, expected] : cases) {
+        Show(fmt::format(R"("Box": {{"Frame": {}}})", frame));
+        EXPECT_EQ(RectOf("Box"), expected) << frame;
+        SceneObject& copy = Instantiate(At("Box"), {.Parent = canvas});
+        RunFrames(1);
+        EXPECT_EQ(Frame::Of(copy).ScreenRect(), expected) << "copy of " << frame;
+    }
+}
+
+TEST_F(LayoutTest, KeepsTheDesignAreaOnEveryShapeOfScreen) {
+    Show(R"("Box": {})");
+    for (const auto& [screen, units] : {std::pair(Vec2(960, 720), Vec2(1920, 1440)), {{1260, 540}, {2520, 1080}}}) {
+        Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        RunFrames(1);
+        EXPECT_EQ(Get<Frame>("Box").Extent(), units);
+        EXPECT_EQ(RectOf("Box"), Rect::Between(Vec2(0), screen));
+    }
+}
+
+TEST_F(LayoutTest, AFrameStaysWhereItsObjectIsMoved) {
+    Show(R"("Box": {"Frame": {"Size": [100, 100]}})");
+    At("Box").SetPosition({200, 300, 0});
+    RunFrames(2);
+    EXPECT_EQ(RectOf("Box").Center(), Vec2(200, 300));
+    EXPECT_EQ(Get<Frame>("Box").Position(), Vec2(-760, -240));
+}
+
+TEST_F(LayoutTest, ARowSharesItsSpareRoomAndRunsInReadingOrder) {
+    Show(R"("Row": {
+        "Frame": {"Anchor": "BottomLeft", "Size": [500, 100]},
+        "RowLayout": {"Spacing": 10, "Padding": 20, "Mirror": true},
+        "children": {
+            "Fixed": {"Frame": {"Size": [100, 0]}},
+            "Hidden": {"active": false, "Frame": {"Size": [100, 0]}},
+            "Empty": {"Frame": {"FitWidth": true}, "Label": {}},
+            "Growing": {"Frame": {"Grow": 1}}}})");
+    EXPECT_EQ(RectOf("Fixed"), (Rect{20, 20, 100, 60}));
+    EXPECT_EQ(RectOf("Growing"), (Rect{130, 20, 350, 60}));
+
+    Interface::SetRightToLeft(true);
+    RunFrames(1);
+    EXPECT_EQ(RectOf("Fixed"), (Rect{380, 20, 100, 60}));
+}
+
+TEST_F(LayoutTest, AFittedColumnGrowsWithWrappedTextAndGridRows) {
+    Show(R"("Column": {
+        "Frame": {"Anchor": "TopLeft", "Size": [250, 0], "FitHeight": true},
+        "ColumnLayout": {"Spacing": 10},
+        "children": {
+            "Text": {"Frame": {"FitHeight": true}, "Label": {"Text": "00", "FontSize": 100, "Wrap": true}},
+            "Grid": {"Frame": {"FitHeight": true}, "GridLayout": {"CellSize": [100, 50], "Spacing": 20},
+                     "children": {"A": {}, "B": {}, "C": {}}}}})");
+    EXPECT_NEAR(RectOf("Column").height, 130 + 10 + 120, 0.01f);
+    EXPECT_THAT(RectOf("C").Min(), IsNear(Vec2(0, 1080 - 260), 0.01f));
+
+    Get<Label>("Text").SetText("00 000");
+    RunFrames(1);
+    EXPECT_NEAR(RectOf("Column").height, 260 + 10 + 120, 0.01f);
+}
+
+TEST_F(LayoutTest, PaintsInCanvasOrderWithGroupAlphaAndMasks) {
+    Show(R"(
+        "Lifted": {"Canvas": {"Order": 1}, "Image": {"Color": "#FF0000"}},
+        "Faded": {"Group": {"Alpha": 0.5}, "Mask": {}, "Frame": {"Size": [100, 100]},
+                  "children": {"Inside": {"Image": {"Color": "#00FF00"}},
+                               "Outside": {"Frame": {"Position": [500, 0]}, "Image": {}}}})");
+    FlatBatch batch;
+    ScreenOverlay().Raise(batch);
+    ASSERT_EQ(batch.Runs().size(), 2u);
+    EXPECT_EQ(batch.Runs()[0].Style.Clip, RectOf("Faded"));
+    EXPECT_EQ(batch.Runs()[0].IndexCount, 6);
+    EXPECT_EQ(batch.Vertices().front().Color.a, 128);
+    EXPECT_EQ(batch.Vertices().back().Color.r, 255);
+}
+
+}  // namespace
+}  // namespace Ovyn
