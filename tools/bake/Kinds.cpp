@@ -1,5 +1,8 @@
 #include "bake/Kinds.h"
 
+#include "bake/cars/Car.h"
+#include "bake/cars/Portraits.h"
+#include "bake/cars/Wheels.h"
 #include "bake/pictures/Atlas.h"
 
 namespace Ovyn::Bake {
@@ -7,6 +10,12 @@ namespace Ovyn::Bake {
 std::span<const RecipeKind> GameRecipeKinds() {
     static const RecipeKind kinds[] = {
         {"atlas", BakeAtlas, {"pictures"}},
+        {"car", BakeCar, {"cars"}},
+        {"carPreview", BakeCarPreview, {"cars", "pictures"}},
+        {"poster", BakePoster, {"cars", "pictures"}},
+        {"prop", BakeProp, {"cars"}},
+        {"rim", BakeRim, {"cars"}},
+        {"tire", BakeTire, {"cars"}},
     };
     return kinds;
 }

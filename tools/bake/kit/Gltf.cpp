@@ -49,8 +49,7 @@ public:
     std::string Encode() {
         document["asset"] = {{"version", "2.0"}, {"generator", "ovyn-bake"}};
         document["scene"] = 0;
-        const size_t root = AddNode(model.root, Mat4(1));
-        Append("scenes", {{"nodes", Json::array({root})}});
+        Append("scenes", {{"nodes", AddTopNodes()}});
         if (!model.joints.empty()) AddSkin();
         for (const Clip& clip : model.clips) AddClip(clip);
         if (!buffer.empty()) Append("buffers", {{"byteLength", buffer.size()}});
@@ -149,6 +148,13 @@ private:
         const size_t index = Append("nodes", entry);
         nodes[node.name] = {index, matrix};
         return index;
+    }
+
+    Json AddTopNodes() {
+        if (!model.root.surfaces.empty()) return Json::array({AddNode(model.root, Mat4(1))});
+        Json top = Json::array();
+        for (const ModelNode& child : model.root.children) top.push_back(AddNode(child, Mat4(1)));
+        return top;
     }
 
     void AddSkin() {

@@ -54,6 +54,7 @@ struct Clip {
     std::vector<Track> tracks{};
 };
 
+/// An object that uses a model gets the root's children as its own; a root with surfaces becomes its one child.
 struct Model {
     ModelNode root{};
     std::map<std::string, Finish> finishes{};  ///< a material without an entry is plain white
