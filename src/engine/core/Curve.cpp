@@ -40,7 +40,7 @@ Json Curve::ToJson() const {
     return keys;
 }
 
-Color Gradient::Evaluate(float time) const {
+Color ColorRamp::Evaluate(float time) const {
     if (Keys.empty()) return kWhite;
     const auto next = std::ranges::upper_bound(Keys, time, {}, &Key::Time);
     if (next == Keys.begin()) return Keys.front().Value;
@@ -48,13 +48,13 @@ Color Gradient::Evaluate(float time) const {
     return Lerp((next - 1)->Value, next->Value, InverseLerp((next - 1)->Time, next->Time, time));
 }
 
-Gradient Gradient::FromJson(const Json& json) {
-    Gradient gradient;
-    for (const Json& key : json.Items()) gradient.Keys.push_back({key[0].AsFloat(), ReadContent<Color>(key[1])});
-    return gradient;
+ColorRamp ColorRamp::FromJson(const Json& json) {
+    ColorRamp ramp;
+    for (const Json& key : json.Items()) ramp.Keys.push_back({key[0].AsFloat(), ReadContent<Color>(key[1])});
+    return ramp;
 }
 
-Json Gradient::ToJson() const {
+Json ColorRamp::ToJson() const {
     Json::Array keys;
     for (const Key& key : Keys) keys.emplace_back(Json::Array{key.Time, "#" + key.Value.ToHex()});
     return keys;

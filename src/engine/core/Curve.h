@@ -26,7 +26,7 @@ struct Curve {
 };
 
 /// Colours blended along 0..1. In content: [[time, colour], ...].
-struct Gradient {
+struct ColorRamp {
     struct Key {
         float Time = 0;
         Color Value;
@@ -36,7 +36,7 @@ struct Gradient {
     /// White without keys.
     Color Evaluate(float time) const;
 
-    static Gradient FromJson(const Json& json);
+    static ColorRamp FromJson(const Json& json);
     Json ToJson() const;
 };
 

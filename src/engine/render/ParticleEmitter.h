@@ -33,7 +33,7 @@ public:
     float Spin = 0;             ///< The most degrees a second, either way.
     float Stretch = 0;          ///< Seconds of travel that a particle is drawn out over, as a spark is.
     Curve SizeOverLife;         ///< A factor along 0..1; 1 without keys.
-    Gradient ColorOverLife;
+    ColorRamp ColorOverLife;
 
     static void Describe(Description<ParticleEmitter>& type);
 
