@@ -4,6 +4,7 @@
 #include "bake/cars/Portraits.h"
 #include "bake/cars/Wheels.h"
 #include "bake/pictures/Atlas.h"
+#include "bake/pictures/Flags.h"
 
 namespace Ovyn::Bake {
 
@@ -16,6 +17,7 @@ std::span<const RecipeKind> GameRecipeKinds() {
         {"prop", BakeProp, {"cars"}},
         {"rim", BakeRim, {"cars"}},
         {"tire", BakeTire, {"cars"}},
+        {"flags", BakeFlags, {"pictures"}},
     };
     return kinds;
 }

@@ -7,7 +7,10 @@
 #include "engine/navigation/Types.h"
 #include "engine/physics/Types.h"
 #include "engine/platform/Config.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/EventPump.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/WebTransfer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Types.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +19,8 @@
 #include "engine/ui/Types.h"
 #include "game/app/FramePacer.h"
 #include "game/common/Types.h"
+#include "game/common/settings/GameSettings.h"
+#include "game/common/text/LanguageSelector.h"
 #include "game/customization/Types.h"
 #include "game/decals/Types.h"
 #include "game/online/Types.h"
@@ -58,16 +63,34 @@ GraphicsOptions ConfiguredGraphics() {
     return {rendering.Shadows, rendering.Multisampling, rendering.Scale};
 }
 
+void LoadSettings(const LaunchOptions& options) {
+    Config::Current() = Config::Load(options.ConfigFile);
+    if (!options.Server.empty()) Config::Current().Server = options.Server;
+}
+
+void OpenPlayerData(const LaunchOptions& options) {
+    DataFolder::Open(options.DataFolder.empty() ? DataFolder::Default() : options.DataFolder);
+    Preferences::Open(DataFolder::Path() / "preferences.db");
+    GameSettings::Unload();
+    LanguageSelector::ApplyReadingDirection();
+}
+
 }  // namespace
 
 Application::Application(LaunchOptions launchOptions) : options(std::move(launchOptions)) {
+    LoadSettings(options);
+    OpenPlayerData(options);
     Random::Seed(options.Seed);
     RegisterAllTypes();
     world = std::make_unique<World>();
     AddSystems();
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    world.reset();  // components may still save as they go
+    Preferences::Close();
+    DataFolder::Close();
+}
 
 void Application::AddSystems() {
     // Input
@@ -104,7 +127,7 @@ bool Application::HasQuit() const {
 }
 
 bool Application::NeedsRealTime() const {
-    return !options.Server.empty();
+    return !Config::Current().Server.empty() || WebTransfer::AnyInFlight();
 }
 
 }  // namespace Ovyn

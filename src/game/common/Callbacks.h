@@ -30,4 +30,12 @@ inline VoidCallback TiedTo(const Object& owner, VoidCallback callback) {
     };
 }
 
+/// The same for a method of the owner, whatever its arguments.
+template <class Owner, class... Arguments>
+std::function<void(Arguments...)> TiedTo(Owner& owner, void (Owner::*method)(Arguments...)) {
+    return [target = Ref<Owner>(owner), method](Arguments... arguments) {
+        if (target) (target.Get()->*method)(std::forward<Arguments>(arguments)...);
+    };
+}
+
 }  // namespace Ovyn

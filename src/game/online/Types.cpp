@@ -1,11 +1,15 @@
 #include "game/online/Types.h"
 
-#include "engine/scene/Component.h"
+#include "game/online/ads/AdsHelper.h"
+#include "game/online/ads/HouseAd.h"
+#include "game/online/ads/MobileAdsController.h"
 
 namespace Ovyn {
 
 void RegisterOnlineTypes() {
-    RegisterTypes<>();
+    using namespace Ads;
+    RegisterTypes<AdsHelper, MobileAdsController, RewardedAdController, RewardedInterstitialAdController, HouseAd>();
+    RegisterTypes<MobileAdsConsentController, GDPRManager, iOSConsent, ConsentScreen>();
 }
 
 }  // namespace Ovyn

@@ -1,0 +1,123 @@
+#include "game/widgets/PopUps.h"
+
+#include "engine/core/Strings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/common/text/Translation.h"
+#include "game/widgets/BackManager.h"
+
+namespace Ovyn {
+namespace {
+
+void SetText(Label* label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+void ShowError(const std::string& message, VoidCallback onSubmit) {
+    PopUps::ShowSingleBttnPopup(Translation::GetFixed("error-title"), message, std::move(onSubmit), "OK");
+}
+
+}  // namespace
+
+void PopUps::LabeledButton::Describe(Description<LabeledButton>& type) {
+    OVYN_FIELDS(type, Bttn, Label);
+}
+
+void PopUps::Describe(Description<PopUps>& type) {
+    type.Base<UIPopUpAnimation>();
+    OVYN_FIELDS(type, TitleTxt, MessageTxt, MessageTxtMultiline, XBttn, TwoBttnsGroup, SubmitBttn, CancelBttn,
+                SingleBttnGroup, SingleSubmitBttn);
+    type.Method("ShowGenericError", +[](const std::string& errorCode) { ShowGenericError(errorCode); });
+}
+
+void PopUps::OnCreate() {
+    UIPopUpAnimation::OnCreate();
+    Instance = this;
+    Node().MakePersistent();
+
+    const auto onClick = [this](Button* button, VoidCallback action) {
+        if (button) button->OnClick.Subscribe(*this, std::move(action));
+    };
+    onClick(SubmitBttn.Bttn, [this] { Answer(submitCallback); });
+    onClick(CancelBttn.Bttn, [this] { Answer(cancelCallback); });
+    onClick(SingleSubmitBttn.Bttn, BackManager::PerformBack);
+    onClick(XBttn, [this] {
+        if (layout == Layout::OneButton) {
+            BackManager::PerformBack();
+        } else {
+            Answer(cancelCallback);
+        }
+    });
+}
+
+void PopUps::ShowSingleBttnPopup(const std::string& title, const std::string& msg, VoidCallback onSubmit,
+                                 const std::string& bttnLabel, bool isMessageMultiline) {
+    PopUps* popup = Open(Layout::OneButton, title, msg, isMessageMultiline);
+    if (!popup) return;
+    SetText(popup->SingleSubmitBttn.Label, bttnLabel);
+    BackManager::RegisterBack(TiedTo(*popup, [popup, onSubmit] { popup->Close(onSubmit); }));
+}
+
+void PopUps::ShowTwoBttnsPopup(const std::string& title, const std::string& msg, VoidCallback onSubmit,
+                               VoidCallback onCancel, const std::string& submitBttnLabel,
+                               const std::string& cancelBttnLabel, bool registerBack, bool isMessageMultiline) {
+    PopUps* popup = Open(Layout::TwoButtons, title, msg, isMessageMultiline);
+    if (!popup) return;
+    SetText(popup->SubmitBttn.Label, submitBttnLabel);
+    SetText(popup->CancelBttn.Label, cancelBttnLabel);
+    popup->submitCallback = std::move(onSubmit);
+    popup->cancelCallback = std::move(onCancel);
+    if (!registerBack) return;
+
+    popup->hasCancelOnBackStack = true;
+    BackManager::RegisterBack(TiedTo(*popup, [popup] {
+        popup->hasCancelOnBackStack = false;
+        popup->Answer(popup->cancelCallback);
+    }));
+}
+
+void PopUps::ShowGenericError(VoidCallback onSubmit) {
+    ShowError(Translation::GetFixed("error-msg"), std::move(onSubmit));
+}
+
+void PopUps::ShowGenericError(int errorCode, VoidCallback onSubmit) {
+    ShowGenericError(std::to_string(errorCode), std::move(onSubmit));
+}
+
+void PopUps::ShowGenericError(const std::string& errorCode, VoidCallback onSubmit) {
+    ShowError(Fill(Translation::Get("error-msg-with-code"), errorCode), std::move(onSubmit));
+}
+
+PopUps* PopUps::Open(Layout layout, const std::string& title, const std::string& msg, bool isMessageMultiline) {
+    PopUps* popup = Instance;
+    if (!popup) {
+        Log::Error("[PopUps]: There is no popup to show \"{}\" in.", msg);
+        return nullptr;
+    }
+    SetText(popup->TitleTxt, title);
+    SetText(popup->MessageTxt, isMessageMultiline ? "" : msg);
+    SetText(popup->MessageTxtMultiline, isMessageMultiline ? msg : "");
+    SetActive(popup->SingleBttnGroup, layout == Layout::OneButton);
+    SetActive(popup->TwoBttnsGroup, layout == Layout::TwoButtons);
+    popup->layout = layout;
+    popup->submitCallback = popup->cancelCallback = nullptr;
+    popup->hasCancelOnBackStack = false;
+    popup->Show(false);
+    return popup;
+}
+
+// A second tap while the popup is going must not run the callback again.
+void PopUps::Answer(const VoidCallback& callback) {
+    if (layout != Layout::TwoButtons) return;
+    if (std::exchange(hasCancelOnBackStack, false)) BackManager::RemoveBack();
+    Close(callback);
+}
+
+void PopUps::Close(VoidCallback callback) {
+    layout = Layout::None;
+    if (callback) Guarded(this, callback);
+    const bool callbackShowedAnother = layout != Layout::None;
+    if (!callbackShowedAnother) Hide();
+}
+
+}  // namespace Ovyn
