@@ -7,6 +7,7 @@
 #include "engine/core/TemporaryFolder.h"
 #include "engine/render/RenderSystem.h"
 #include "pilot/Commands.h"
+#include "pilot/LabelChecks.h"
 
 namespace Ovyn {
 namespace {
@@ -90,6 +91,7 @@ bool Pilot::WaitUntil(const std::function<bool()>& condition, float seconds) {
 
 void Pilot::Shoot(const std::filesystem::path& file) {
     picture.Device().Screenshot().Save(file);
+    CheckLabels();
 }
 
 Json Pilot::ReportStats() {

@@ -136,6 +136,10 @@ float Input::WheelNotches() {
     return state.changes.wheel;
 }
 
+void Input::UseUpWheel() {
+    state.changes.wheel = 0;
+}
+
 void Input::SetTyping(bool typing) {
     state.typing = typing;
 }

@@ -69,6 +69,8 @@ bool WasPointerReleased();
 bool PointerHovers();
 /// Notches that the wheel was turned away from the player in this frame.
 float WheelNotches();
+/// For a list that the wheel has scrolled, so that it does not zoom a camera as well.
+void UseUpWheel();
 
 /// Gives the keyboard to a text field, or back to the game.
 void SetTyping(bool typing);

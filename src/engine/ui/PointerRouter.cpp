@@ -92,7 +92,9 @@ void PointerRouter::FollowMouse() {
     SceneObject* under = Input::PointerHovers() ? WidgetAt(Input::PointerPosition()) : nullptr;
     hovered = PressTarget(under);
     ScrollView* view = under && Input::WheelNotches() != 0 ? under->GetInParents<ScrollView>() : nullptr;
-    if (view) view->TurnWheel(Input::WheelNotches());
+    if (!view) return;
+    view->TurnWheel(Input::WheelNotches());
+    Input::UseUpWheel();
 }
 
 }  // namespace Ovyn

@@ -4,6 +4,8 @@
 #include "game/widgets/BlackFade.h"
 #include "game/widgets/LoadingScreen.h"
 #include "game/widgets/PopUps.h"
+#include "game/widgets/colors/ColorWheelControl.h"
+#include "game/widgets/colors/PickerWidgets.h"
 #include "game/widgets/controls/ArabicInputs.h"
 #include "game/widgets/controls/ButtonToggleGroup.h"
 #include "game/widgets/controls/SmallWidgets.h"
@@ -19,6 +21,7 @@ void RegisterWidgetsTypes() {
     using namespace Common;
     using namespace Common::UI;
     using namespace Common::UI::Animation;
+    using namespace External::ColorPickers;
 
     RegisterTypes<BackManager, BackButton, BlackFade, PopUps, LoadingScreen, ShowPopupLoadingOnClick>();
     RegisterTypes<UIAnchoredPositionAnim, UIFadeAnim, UIScaleAnim, UIAnimGroup, UIPopUpAnimation>();
@@ -27,6 +30,8 @@ void RegisterWidgetsTypes() {
     RegisterTypes<RandomImageLoader, PointerHand, UIButtonFeedback, UiPoliceLights, Spinner, LightBox, WheelRotation>();
     RegisterTypes<AnalyticsEventBttn, RateUsBttn, OpenUrlBttn, SocialLinks>();
     RegisterTypes<ControlsSettingsController, SoundSettingsController>();
+    RegisterTypes<ColorWheelControl, ColorWheelImage, HsvColorPicker, BoxSlider>();
+    RegisterTypes<ColorSlider, SVBoxSlider, ColorSliderImage, HexColorField, ColorLabel, ColorImage, ColorPresets>();
 }
 
 }  // namespace Ovyn
