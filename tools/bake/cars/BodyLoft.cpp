@@ -17,8 +17,8 @@ struct Resolution {
 
 const Resolution& ResolutionOf(Detail detail) {
     static const Resolution table[] = {
-        {40, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 1},
-        {26, {0, 1, 4, 5, 6, 7, 9, 11, 12}, 1},
+        {42, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 1},
+        {28, {0, 1, 4, 5, 6, 7, 9, 11, 12}, 1},
         {14, {0, 1, 4, 7, 10, 12}, 4},
     };
     return table[static_cast<int>(detail)];
@@ -27,10 +27,11 @@ const Resolution& ResolutionOf(Detail detail) {
 /// 0 where an end's rounding starts, 1 at the end.
 float IntoEnd(float toEnd, const EndRounding& rounding) { return std::max(0.0f, 1 - toEnd / rounding.length); }
 
-/// Evenly spread along the top line, but closer where it bends and where the plan outline does.
+/// Evenly spread along the top line, but closer where it or the plan outline bends, and over the arches.
 std::vector<float> SpreadStations(const BodyLines& lines, int count) {
     constexpr int kSamples = 1000;
-    constexpr float kMetresPerRadian = 0.55f;
+    constexpr float kMetresPerRadian = 0.45f;
+    constexpr float kArchWeight = 0.7f;
     const float step = (lines.Front() - lines.Rear()) / kSamples;
     const auto slopeAt = [&](float z) { return std::atan2(lines.top(z + step) - lines.top(z), step); };
 
@@ -40,7 +41,8 @@ std::vector<float> SpreadStations(const BodyLines& lines, int count) {
         const float inEnds = IntoEnd(lines.Front() - z, lines.nose) + IntoEnd(z - lines.Rear(), lines.tail);
         const float bend = i == 0 ? 0 : std::abs(slopeAt(z) - slopeAt(z - step));
         const float length = step / std::sqrt(std::cos(slopeAt(z)));
-        effort.push_back(effort.back() + length + step * inEnds + bend * kMetresPerRadian);
+        const float overArch = lines.OutsideArches(z, 0) < 0 ? kArchWeight : 0;
+        effort.push_back(effort.back() + length + step * (inEnds + overArch) + bend * kMetresPerRadian);
     }
     std::vector<float> stations{lines.Rear()};
     for (int i = 1; i < count; ++i) {

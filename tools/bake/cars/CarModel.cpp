@@ -5,12 +5,15 @@
 #include "bake/cars/Coachwork.h"
 #include "bake/cars/Finishes.h"
 #include "bake/cars/Fittings.h"
+#include "bake/cars/Simplify.h"
 #include "bake/cars/Wheels.h"
 
 namespace Ovyn::Bake {
 namespace {
 
 constexpr float kBrakeDiskSeenWithin = 20;
+constexpr float kFineTolerance = 0.0007f;  // m
+constexpr float kCoarseTolerance = 0.009f;
 constexpr OcclusionOptions kOcclusion{.reach = 0.5f, .strength = 0.75f, .rays = 16};
 
 constexpr struct {
@@ -50,6 +53,7 @@ public:
         AddFittings(recipe["fittings"], detail, fine);
         AddFittings(recipe["fittings"], Detail::Coarse, coarse);
         if (recipe["lines"]) AddBody(BodyLines::Read(recipe));
+        SpareTriangles();
         ShadeHollows();
         if (isDrivable) AddLining(coarse, fine);
         MarkAnchors();
@@ -70,6 +74,18 @@ private:
         accessories.AddExhausts();
         accessories.MarkDriverAnchors();
         AddCabin(lines, fine, car);
+    }
+
+    /// Cutting leaves many needless corners. Paint keeps them, evenly spread as dents and reflections need them.
+    void SpareTriangles() {
+        for (auto& [node, surfaces] : fine.nodes) {
+            for (auto& [material, shape] : surfaces) {
+                if (material != "CarPaint") Simplify(shape, kFineTolerance);
+            }
+        }
+        for (auto& [node, surfaces] : coarse.nodes) {
+            for (auto& [material, shape] : surfaces) Simplify(shape, kCoarseTolerance);
+        }
     }
 
     /// Only the ground shades the car: small parts would leave blots on the large triangles round them.

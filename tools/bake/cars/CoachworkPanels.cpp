@@ -113,7 +113,7 @@ void Coachwork::DrawSeams() {
         if (a.panel < b.panel && a.look == "paint" && b.look == "paint") seams[{a.panel, b.panel}].push_back(edge);
     }
     for (const auto& [panels, edges] : seams) {
-        for (const Shape& strip : shell.Sweep(edges, {{-kSeamWidth / 2, 0.002f}, {kSeamWidth / 2, 0.002f}})) {
+        for (const Shape& strip : shell.Sweep(edges, {{-kSeamWidth / 2, 0.003f}, {kSeamWidth / 2, 0.003f}})) {
             bodywork.AddPair(strip, "shadow");
         }
     }

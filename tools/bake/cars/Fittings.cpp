@@ -11,6 +11,24 @@ Outline ReadPoints(const Recipe& recipe, size_t least) {
     return points;
 }
 
+Shape DrawnProfile(const Recipe& fitting, bool coarse) {
+    Outline profile = ReadPoints(fitting["profile"], 3);
+    const float width = fitting["width"].Positive();
+    if (!fitting["bend"]) return Prism(profile, width).Turn({0, -90, 0});
+
+    if (SignedArea(profile) < 0) std::ranges::reverse(profile);
+    const Vec2 bend = fitting["bend"].Vector2();
+    const int steps = coarse ? 4 : 10;
+    std::vector<Path> sections;
+    for (int step = 0; step <= steps; ++step) {
+        const float across = -std::cos(kPi * Fraction(step, steps));
+        const Vec2 shift = bend * std::pow(std::abs(across), 2.6f);
+        Path& section = sections.emplace_back();
+        for (const Vec2& point : profile) section.emplace_back(across * width / 2, point.y + shift.y, point.x + shift.x);
+    }
+    return Loft(sections, {.capped = true});
+}
+
 Shape ReadSolid(const Recipe& fitting, bool coarse) {
     if (const Recipe box = fitting["box"]) {
         const Recipe round = fitting["round"];
@@ -27,7 +45,7 @@ Shape ReadSolid(const Recipe& fitting, bool coarse) {
         return Lathe(ReadPoints(lathe, 2), coarse ? std::min(segments, 7) : segments, 55);
     }
     if (!fitting["profile"]) fitting.Fail("must be a box, tube, lathe or profile");
-    return Prism(ReadPoints(fitting["profile"], 3), fitting["width"].Positive()).Turn({0, -90, 0});
+    return DrawnProfile(fitting, coarse);
 }
 
 Shape Repeat(const Shape& one, const Recipe& fitting) {

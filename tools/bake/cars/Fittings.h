@@ -10,7 +10,7 @@ namespace Ovyn::Bake {
 ///     "box": [x, y, z], with "round" edges or without
 ///     "tube": [[x, y, z], ...] and "radius"
 ///     "lathe": [[radius, y], ...]
-///     "profile": [[z, y], ...], drawn out to "width"
+///     "profile": [[z, y], ...], drawn out to "width"; "bend": [z, y] moves its ends
 ///
 /// It may be turned ("turn"), moved ("at"), repeated ("count" with "step", or round y without) and "paired" with its
 /// mirror image.

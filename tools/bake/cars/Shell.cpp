@@ -9,7 +9,7 @@ namespace Ovyn::Bake {
 namespace {
 
 constexpr float kOnBorder = 0.0012f;  // nearer points count as lying on it, which spares slivers
-constexpr int kRefinements = 3;
+constexpr float kFinestStep = 1e-4f;  // of an edge
 constexpr float kLongestMitre = 1.6f;
 
 using EdgeKey = std::pair<unsigned, unsigned>;
@@ -23,13 +23,13 @@ ShellPoint Between(const ShellPoint& a, const ShellPoint& b, float share) {
 }
 
 /// Where the field is zero, between two points on either side of its border.
-ShellPoint Crossing(ShellPoint a, ShellPoint b, const Field& field) {
-    ShellPoint crossing;
-    for (int i = 0; i < kRefinements; ++i) {
-        crossing = Between(a, b, field(a) / (field(a) - field(b)));
-        (field(crossing) * field(a) > 0 ? a : b) = crossing;
+ShellPoint Crossing(const ShellPoint& a, const ShellPoint& b, const Field& field) {
+    const bool startsOutside = field(a) > 0;
+    float share = 0.5f;
+    for (float step = 0.25f; step > kFinestStep; step /= 2) {
+        share += (field(Between(a, b, share)) > 0) == startsOutside ? step : -step;
     }
-    return crossing;
+    return Between(a, b, share);
 }
 
 int SideOf(const Field& field, const ShellPoint& point) {

@@ -34,12 +34,15 @@ std::string Job::Read(const std::string& path) {
 
 Recipe Job::LoadRecipe(const std::string& path, int depth) {
     const std::string file = "recipes/" + path + ".json";
-    const Recipe recipe = Recipe::Parse(file, Read(file));
-    const Recipe base = recipe["use"];
-    if (!base) return recipe;
-    if (depth == kDeepestUse) base.Fail("recipes use each other in a circle");
-    if (!std::filesystem::exists(content / "recipes" / (base.Text() + ".json"))) base.Fail("names no recipe");
-    return recipe.Over(LoadRecipe(base.Text(), depth + 1));
+    const Recipe own = Recipe::Parse(file, Read(file));
+    const Recipe use = own["use"];
+    Recipe inherited = Recipe::Parse(file, "{}");
+    for (const Recipe& base : use.IsText() ? std::vector{use} : use.Items()) {
+        if (depth == kDeepestUse) base.Fail("recipes use each other in a circle");
+        if (!std::filesystem::exists(content / "recipes" / (base.Text() + ".json"))) base.Fail("names no recipe");
+        inherited = LoadRecipe(base.Text(), depth + 1).Over(inherited);
+    }
+    return use ? own.Over(inherited) : own;
 }
 
 std::string Job::LoadSvg(const std::string& path) {

@@ -21,7 +21,7 @@ public:
 
     /// A file of the content folder.
     std::string Read(const std::string& path);
-    /// `recipes/<path>.json`, laid over the recipe that its key "use" names, if any.
+    /// `recipes/<path>.json`, laid over the recipe, or the list of them, that its key "use" names.
     Recipe LoadRecipe(const std::string& path) { return LoadRecipe(path, 0); }
     /// `svg/<path>.svg` as the bytes of a PNG.
     std::string LoadSvg(const std::string& path);
