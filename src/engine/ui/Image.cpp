@@ -3,10 +3,20 @@
 #include "engine/ui/Painter.h"
 
 namespace Ovyn {
+namespace {
+
+Rect CroppedRegion(const Sprite& sprite, Vec2 room) {
+    const Vec2 scale = glm::max(room, Vec2(1)) / sprite.Size();
+    const Vec2 half = sprite.Region.Size() * scale / std::max(scale.x, scale.y) / 2.0f;
+    return Rect::Between(sprite.Region.Center() - half, sprite.Region.Center() + half);
+}
+
+}  // namespace
 
 void Image::Describe(Description<Image>& type) {
     type.Base<Graphic>();
-    OVYN_FIELDS(type, Sprite, KeepAspect, Radius, BorderWidth, BorderColor, Fill, FillAmount, FillStart, FillSweep);
+    OVYN_FIELDS(type, Sprite, KeepAspect, Crop, Radius, BorderWidth, BorderColor, Fill, FillAmount, FillStart,
+                FillSweep);
 }
 
 void Image::Paint(Painter& painter, const Rect& rect) const {
@@ -63,7 +73,7 @@ Brush Image::MakeBrush(const Rect& shape) const {
     }
     if (Sprite) {
         brush.Texture = Sprite->Texture;
-        brush.Region = Sprite->Region;
+        brush.Region = Crop ? CroppedRegion(*Sprite, shape.Size()) : Sprite->Region;
     }
     return brush;
 }

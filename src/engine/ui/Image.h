@@ -15,6 +15,8 @@ class Image : public Graphic {
 public:
     std::shared_ptr<Ovyn::Sprite> Sprite;
     bool KeepAspect = false;
+    /// Cover the frame without stretching, by leaving out the sides or the top and bottom of the picture.
+    bool Crop = false;
     /// Of the corners; half the size or more makes a circle or a pill.
     float Radius = 0;
     /// A line inside the edge. With a radial fill, the thickness of the ring that is drawn in place of a disc.

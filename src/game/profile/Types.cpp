@@ -1,11 +1,13 @@
 #include "game/profile/Types.h"
 
-#include "engine/scene/Component.h"
+#include "game/profile/setup/GameInstance.h"
+#include "game/profile/setup/GameManager.h"
+#include "game/profile/setup/GameResources.h"
 
 namespace Ovyn {
 
 void RegisterProfileTypes() {
-    RegisterTypes<>();
+    RegisterTypes<GameManager, GameInstance, GameResources>();
 }
 
 }  // namespace Ovyn

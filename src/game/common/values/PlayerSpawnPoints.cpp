@@ -19,6 +19,13 @@ SpawnPoint PlayerSpawnPoints::SetActiveSpawnPoint(int index) {
     return ActiveSpawnPoint = points ? points->GetSpawnPoint(index) : SpawnPoint();
 }
 
+int PlayerSpawnPoints::IndexForSlot(int slot) {
+    const int count = Instance() ? std::ssize(Instance()->SpawnPoints) : 0;
+    if (slot < count || count == 0) return slot;
+    Log::Warning("PlayerSpawnPoints: Slot {} has no spawn point of its own.", slot);
+    return slot % count;
+}
+
 SpawnPoint PlayerSpawnPoints::GetSpawnPoint(int index) const {
     if (index >= 0 && index < std::ssize(SpawnPoints)) return SpawnPoints[index];
     Log::Error("PlayerSpawnPoints::GetSpawnPoint: Index ({}) out of range. ({})", index, LogName());

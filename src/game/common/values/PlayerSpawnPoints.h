@@ -23,6 +23,8 @@ public:
     std::vector<SpawnPoint> SpawnPoints;
 
     static SpawnPoint SetActiveSpawnPoint(int index);
+    /// A room can hand out more slots than the map has points: those beyond are logged and go round again.
+    static int IndexForSlot(int slot);
     SpawnPoint GetSpawnPoint(int index) const;
     SpawnPoint GetRandomPoint() const;
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/widgets/animation/UIPopUpAnimation.h"
+#include "game/play/prompts/Prompt.h"
 
 namespace Ovyn {
 
 class Button;
 
 /// Offers double nitrous for an ad when the player gets into a car offline, until the offer is taken.
-class InGameRewardedPopup : public Common::UI::Animation::UIPopUpAnimation {
+class InGameRewardedPopup : public Prompt {
 public:
     static inline Event<> OnPlayerEnterCar;
     static inline Event<> OnUserWatchedRewardedN2o;
@@ -28,7 +28,6 @@ private:
 
     int showPopupFrequencyMax = 3;
     int showPopupFrequency = 1;
-    bool isShowingPopup = false;
     bool isUserGotDoubleN2O = false;
 };
 

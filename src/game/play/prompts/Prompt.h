@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/widgets/animation/UIPopUpAnimation.h"
+
+namespace Ovyn {
+
+/// A popup that the back key and its own buttons both close, leaving no handler behind to swallow the next back press.
+class Prompt : public Common::UI::Animation::UIPopUpAnimation {
+public:
+    static void Describe(Description<Prompt>& type);
+
+    /// Each does nothing when the prompt is that way already.
+    void Open();
+    void Dismiss();
+
+protected:
+    /// The one-button popup that follows a reward. The message is ready for a label.
+    static void Congratulate(const std::string& message);
+
+private:
+    bool isOpen = false;
+};
+
+}  // namespace Ovyn
