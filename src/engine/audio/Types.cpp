@@ -1,11 +1,11 @@
 #include "engine/audio/Types.h"
 
-#include "engine/scene/Component.h"
+#include "engine/audio/SoundSource.h"
 
 namespace Ovyn {
 
 void RegisterAudioTypes() {
-    RegisterTypes<>();
+    RegisterTypes<SoundSource, SoundListener>();
 }
 
 }  // namespace Ovyn

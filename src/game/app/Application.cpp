@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Types.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/Types.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/Types.h"
@@ -105,6 +106,8 @@ void Application::AddSystems() {
     world->AddSystem<AnimationSystem>();
 
     // Sound
+    auto& audio = world->AddSystem<AudioSystem>();
+    if (options.Output == Display::Window) audio.OpenSoundCard();
 
     // Picture
     if (options.Output != Display::None) world->AddSystem<RenderSystem>(WindowFor(options), ConfiguredGraphics());
