@@ -18,7 +18,6 @@ bool IsClippedAway(const Widget& widget) {
 
 InterfaceSystem::InterfaceSystem() {
     Input::Reset();
-    Interface::SetRightToLeft(false);
     ScreenOverlay().Subscribe(subscriber, [this](FlatBatch& batch) { Paint(ScreenWidgets(), batch); });
 }
 

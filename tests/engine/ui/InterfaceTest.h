@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/Screen.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/Types.h"
 #include "support/Fingers.h"
@@ -14,6 +15,7 @@ protected:
     InterfaceTest() {
         RegisterUiTypes();
         Screen::SetSize(1920, 1080);
+        Interface::SetRightToLeft(false);
         world.AddSystem<InterfaceSystem>();
     }
 
