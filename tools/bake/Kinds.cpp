@@ -3,6 +3,7 @@
 #include "bake/cars/Car.h"
 #include "bake/cars/Portraits.h"
 #include "bake/cars/Wheels.h"
+#include "bake/figure/Figure.h"
 #include "bake/pictures/Atlas.h"
 #include "bake/pictures/Flags.h"
 
@@ -13,6 +14,7 @@ std::span<const RecipeKind> GameRecipeKinds() {
         {"atlas", BakeAtlas, {"pictures"}},
         {"car", BakeCar, {"cars"}},
         {"carPreview", BakeCarPreview, {"cars", "pictures"}},
+        {"figure", BakeFigure, {"figure"}},
         {"poster", BakePoster, {"cars", "pictures"}},
         {"prop", BakeProp, {"cars"}},
         {"rim", BakeRim, {"cars"}},

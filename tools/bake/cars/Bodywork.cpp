@@ -24,7 +24,7 @@ std::string Bodywork::LookName(const Recipe& name) const {
 std::string Bodywork::NodeOf(const Look& look, const std::string& panel) const {
     if (!look.node.empty()) return look.node;
     if (detachable.contains(panel)) return panel;
-    return look.material == looks.at("paint").material ? "Body" : "Trim";
+    return look.material == kPaintMaterial ? "Body" : "Trim";
 }
 
 void Bodywork::Add(Shape shape, const std::string& lookName, const std::string& panel) {

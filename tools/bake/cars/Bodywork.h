@@ -5,6 +5,9 @@
 
 namespace Ovyn::Bake {
 
+/// The game lets the player colour every material with "Paint" in its name.
+constexpr const char* kPaintMaterial = "CarPaint";
+
 /// Where painted pieces that are no part of the shell take their colour from a skin.
 constexpr Vec2 kPlainSkinSpot{0.99f, 0.01f};
 

@@ -80,7 +80,7 @@ private:
     void SpareTriangles() {
         for (auto& [node, surfaces] : fine.nodes) {
             for (auto& [material, shape] : surfaces) {
-                if (material != "CarPaint") Simplify(shape, kFineTolerance);
+                if (material != kPaintMaterial) Simplify(shape, kFineTolerance);
             }
         }
         for (auto& [node, surfaces] : coarse.nodes) {
@@ -164,7 +164,7 @@ private:
 
     std::map<std::string, Finish> Finishes() const {
         std::map<std::string, Finish> finishes = LoadFinishes(job);
-        finishes.at("CarPaint").colour = recipe["paint"].Colour();
+        finishes.at(kPaintMaterial).colour = recipe["paint"].Colour();
         return finishes;
     }
 

@@ -12,7 +12,7 @@ constexpr float kPreviewFieldOfView = 17;
 
 Model ShowCar(const Recipe& entry, Job& job) {
     Model car = BuildCar(job.LoadRecipe(entry["car"].Text()), job, true);
-    if (entry["paint"]) car.finishes.at("CarPaint").colour = entry["paint"].Colour();
+    if (entry["paint"]) car.finishes.at(kPaintMaterial).colour = entry["paint"].Colour();
     return car;
 }
 
@@ -25,7 +25,7 @@ Picture Preview(const Model& car, const Picture* skin) {
     const float distance = std::max(size.z * 1.75f + size.x * 1.3f, size.y * 5.1f);
     const Vec3 target = bounds.Centre() + Vec3(0, -0.1f * size.y, 0.045f * size.z);
     PhotoSet set;
-    set.Add(car, {{"CarPaint", skin}});
+    set.Add(car, {{kPaintMaterial, skin}});
     const Vec3 eye = target + Unit({0.78f, 0.17f, 0.66f}) * distance;
     return set.Photograph({eye, target, kPreviewFieldOfView, kPreviewWidth, kPreviewHeight});
 }
@@ -55,7 +55,7 @@ void BakePoster(const Recipe& recipe, Job& job) {
         for (ModelNode& node : car.root.children) {
             if (node.name.starts_with("WheelFront")) node.rotation = steering * node.rotation;
         }
-        set.Add(car, {{"CarPaint", entry["skin"] ? &skins.emplace_back(LoadSkin(entry["skin"], job)) : nullptr}});
+        set.Add(car, {{kPaintMaterial, entry["skin"] ? &skins.emplace_back(LoadSkin(entry["skin"], job)) : nullptr}});
     }
     const Picture backdrop = job.LoadPicture(recipe["backdrop"].Text());
     job.WriteImage(job.Name(), set.Photograph({recipe["eye"].Vector3(), recipe["target"].Vector3(),
