@@ -73,7 +73,6 @@ void OpenPlayerData(const LaunchOptions& options) {
     DataFolder::Open(options.DataFolder.empty() ? DataFolder::Default() : options.DataFolder);
     Preferences::Open(DataFolder::Path() / "preferences.db");
     GameSettings::Unload();
-    LanguageSelector::ApplyReadingDirection();
 }
 
 }  // namespace
@@ -85,6 +84,7 @@ Application::Application(LaunchOptions launchOptions) : options(std::move(launch
     RegisterAllTypes();
     world = std::make_unique<World>();
     AddSystems();
+    LanguageSelector::ApplyReadingDirection();
 }
 
 Application::~Application() {

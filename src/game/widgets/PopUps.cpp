@@ -13,6 +13,12 @@ void SetText(Label* label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
+/// An empty label would still take a line of the layout.
+void SetMessage(Label* label, const std::string& text) {
+    SetText(label, text);
+    SetActive(label, !text.empty());
+}
+
 void ShowError(const std::string& message, VoidCallback onSubmit) {
     PopUps::ShowSingleBttnPopup(Translation::GetFixed("error-title"), message, std::move(onSubmit), "OK");
 }
@@ -95,8 +101,8 @@ PopUps* PopUps::Open(Layout layout, const std::string& title, const std::string&
         return nullptr;
     }
     SetText(popup->TitleTxt, title);
-    SetText(popup->MessageTxt, isMessageMultiline ? "" : msg);
-    SetText(popup->MessageTxtMultiline, isMessageMultiline ? msg : "");
+    SetMessage(popup->MessageTxt, isMessageMultiline ? "" : msg);
+    SetMessage(popup->MessageTxtMultiline, isMessageMultiline ? msg : "");
     SetActive(popup->SingleBttnGroup, layout == Layout::OneButton);
     SetActive(popup->TwoBttnsGroup, layout == Layout::TwoButtons);
     popup->layout = layout;

@@ -72,34 +72,50 @@ std::vector<Letter> ReadLetters(std::string_view spelling, const std::vector<std
     return letters;
 }
 
-/// Any run of the letter and of separators. Written as (letter separators*)+ it would find the same texts, but a
-/// look-alike such as '@' is both, and every way to divide a run of them would be tried. Here each fits one branch.
-std::string Stretch(const Letter& letter) {
-    std::u32string proper = letter.characters;
-    std::erase_if(proper, IsSymbol);
-    return fmt::format("(?:{}|{})*", ClassOf(proper), UNICODE_SPECIAL_CHARS);
-}
+/// Writes the expressions of one list's words.
+class Speller {
+public:
+    explicit Speller(const std::vector<std::string>& alphabet) : alphabet(alphabet) {}
 
-std::string ExpressionOfLetters(const std::vector<Letter>& letters) {
-    std::string expression;
-    for (const Letter& letter : letters) {
-        const std::string token = ClassOf(letter.characters);
-        if (&letter == &letters.back()) {
-            expression += fmt::format("{0}(?:{1}{0})?", token, Stretch(letter));  // a word ends on a letter
-        } else {
-            expression += fmt::format("(?:{}{}){}", token, Stretch(letter), letter.isOptional ? "?" : "");
-        }
+    std::string Spell(std::string_view spelling) {
+        const std::size_t mark = std::min(spelling.find_first_of("/*"), spelling.size());
+        const std::string word = SpellLetters(ReadLetters(spelling.substr(0, mark), alphabet));
+        if (mark == spelling.size()) return word;
+        if (spelling[mark] == '*') return word + std::string(kRestOfWord);
+        return fmt::format("{}(?!{}*(?i:{}))", word, UNICODE_SPECIAL_CHARS, spelling.substr(mark + 1));
     }
-    return expression;
-}
 
-std::string ExpressionOfSpelling(std::string_view spelling, const std::vector<std::string>& alphabet) {
-    const std::size_t mark = std::min(spelling.find_first_of("/*"), spelling.size());
-    const std::string word = ExpressionOfLetters(ReadLetters(spelling.substr(0, mark), alphabet));
-    if (mark == spelling.size()) return word;
-    if (spelling[mark] == '*') return word + std::string(kRestOfWord);
-    return fmt::format("{}(?!{}*(?i:{}))", word, UNICODE_SPECIAL_CHARS, spelling.substr(mark + 1));
-}
+    /// The groups that the words call by number. Repeated in every word, they would exceed the size of a pattern.
+    std::string Definitions() const { return fmt::format("(?(DEFINE)({}))", Join(stretches, ")(")); }
+
+private:
+    std::string SpellLetters(const std::vector<Letter>& letters) {
+        std::string expression;
+        for (const Letter& letter : letters) {
+            const std::string token = ClassOf(letter.characters), stretch = CallOfStretch(letter);
+            if (&letter == &letters.back()) {
+                expression += fmt::format("{0}(?:{1}{0})?", token, stretch);  // a word ends on a letter
+            } else {
+                expression += letter.isOptional ? fmt::format("(?:{}{})?", token, stretch) : token + stretch;
+            }
+        }
+        return expression;
+    }
+
+    /// Any run of the letter and of separators. Written as (letter separators*)+ it would find the same texts, but a
+    /// look-alike such as '@' is both, and every way to divide a run of them would be tried. Here each fits one branch.
+    std::string CallOfStretch(const Letter& letter) {
+        std::u32string proper = letter.characters;
+        std::erase_if(proper, IsSymbol);
+        const std::string stretch = fmt::format("(?:{}|{})*", ClassOf(proper), UNICODE_SPECIAL_CHARS);
+        const std::size_t index = std::ranges::find(stretches, stretch) - stretches.begin();
+        if (index == stretches.size()) stretches.push_back(stretch);
+        return fmt::format("(?{})", index + 1);
+    }
+
+    const std::vector<std::string>& alphabet;
+    std::vector<std::string> stretches;
+};
 
 }  // namespace
 
@@ -108,17 +124,16 @@ void WordList::Describe(Description<WordList>& type) {
 }
 
 std::string WordList::Expression() const {
+    Speller speller(Alphabet);
     std::vector<std::string> groups;
     for (const Form& form : kForms) {
         std::vector<std::string> spellings;
         for (const std::string& word : this->*form.words) {
-            for (const std::string& spelling : Split(word, "|")) {
-                spellings.push_back(ExpressionOfSpelling(spelling, Alphabet));
-            }
+            for (const std::string& spelling : Split(word, "|")) spellings.push_back(speller.Spell(spelling));
         }
         if (!spellings.empty()) groups.push_back(fmt::format("{}(?:{}){}", form.lead, Join(spellings, "|"), form.tail));
     }
-    return Join(groups, "|");
+    return groups.empty() ? "" : fmt::format("(?:{}){}", Join(groups, "|"), speller.Definitions());
 }
 
 }  // namespace Ovyn
