@@ -1,5 +1,8 @@
 #include "engine/ui/InterfaceSystem.h"
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/core/Assets.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Interface.h"
@@ -14,10 +17,16 @@ bool IsClippedAway(const Widget& widget) {
            glm::any(glm::greaterThan(rect.Min(), widget.Paint.Clip->Max()));
 }
 
+void PlayClick() {
+    if (!World::Current().FindSystem<AudioSystem>()) return;
+    if (auto click = Assets::TryLoad<SoundClip>("Interface/Click")) SoundSource::PlayOnce(std::move(click));
+}
+
 }  // namespace
 
 InterfaceSystem::InterfaceSystem() {
     Input::Reset();
+    Interface::OnTap().Subscribe(subscriber, PlayClick);
     ScreenOverlay().Subscribe(subscriber, [this](FlatBatch& batch) { Paint(ScreenWidgets(), batch); });
 }
 
