@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "game/common/InspectorEvent.h"
+#include "game/widgets/animation/UIPopUpAnimation.h"
+
+namespace Ovyn {
+
+class Button;
+class Label;
+class TextInput;
+
+/// Lets the player rename themselves: once for free, then for gold.
+/// Without a save button the name is stored by itself, free of charge, a while after the last edit.
+class UserNameSettingsController : public Component {
+public:
+    Ref<TextInput> UsernameInput;
+    Ref<Button> SaveBttn;
+    Ref<Common::UI::Animation::UIPopUpAnimation> NotEnoughPopupAnim;
+    /// Shows the stored name elsewhere on the screen.
+    Ref<Label> OuterUserNameTxt;
+    /// When a change is confirmed, and again when it is stored.
+    InspectorVoidEvent OnChange;
+
+    static void Describe(Description<UserNameSettingsController>& type);
+
+    Routine DelayedSave(float delay);
+
+private:
+    void OnCreate() override;
+    void OnTextChanged(const std::string& text);
+    void AskToSave();
+    void ChangeForFree();
+    void ChangeForGold();
+    void ConfirmChange(const char* event);
+    void RefuseForLackOfGold();
+    void StoreTypedName();
+    void ShowStoredName();
+    bool IsTypedNameLongEnough() const;
+
+    bool autoSave = false;
+};
+
+}  // namespace Ovyn
