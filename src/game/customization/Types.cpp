@@ -1,11 +1,11 @@
 #include "game/customization/Types.h"
 
-#include "engine/scene/Component.h"
+#include "game/customization/decals/DecalsRuntime.h"
 
 namespace Ovyn {
 
 void RegisterCustomizationTypes() {
-    RegisterTypes<>();
+    RegisterTypes<CarCustomization::DecalsRuntime>();
 }
 
 }  // namespace Ovyn
