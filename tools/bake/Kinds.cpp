@@ -6,6 +6,8 @@
 #include "bake/figure/Figure.h"
 #include "bake/pictures/Atlas.h"
 #include "bake/pictures/Flags.h"
+#include "bake/places/Place.h"
+#include "bake/sounds/Sounds.h"
 
 namespace Ovyn::Bake {
 
@@ -20,6 +22,9 @@ std::span<const RecipeKind> GameRecipeKinds() {
         {"rim", BakeRim, {"cars"}},
         {"tire", BakeTire, {"cars"}},
         {"flags", BakeFlags, {"pictures"}},
+        {"place", BakePlace, {"places"}},
+        {"props", BakeProps, {"places"}},
+        {"sounds", BakeSounds, {"sounds"}},
     };
     return kinds;
 }
