@@ -12,7 +12,12 @@ constexpr float kPreviewFieldOfView = 17;
 
 Model ShowCar(const Recipe& entry, Job& job) {
     Model car = BuildCar(job.LoadRecipe(entry["car"].Text()), job, true);
-    if (entry["paint"]) car.finishes.at(kPaintMaterial).colour = entry["paint"].Colour();
+
+    // As in the game, a skin covers the body but not the panels that come off.
+    car.finishes["PanelPaint"] = car.finishes.at(kPaintMaterial);
+    for (ModelNode& panel : car.root.children.front().children) {
+        if (auto paint = panel.surfaces.extract(kPaintMaterial)) panel.surfaces["PanelPaint"] = paint.mapped();
+    }
     return car;
 }
 
@@ -22,7 +27,7 @@ Picture LoadSkin(const Recipe& name, Job& job) { return job.LoadPicture("Car-Ski
 Picture Preview(const Model& car, const Picture* skin) {
     const Extent bounds = Merged(car.root.Flattened()).Bounds();
     const Vec3 size = bounds.Size();
-    const float distance = std::max(size.z * 1.75f + size.x * 1.3f, size.y * 5.1f);
+    const float distance = std::max(size.z * 1.55f + size.x * 1.15f, size.y * 4.6f);
     const Vec3 target = bounds.Centre() + Vec3(0, -0.1f * size.y, 0.045f * size.z);
     PhotoSet set;
     set.Add(car, {{kPaintMaterial, skin}});

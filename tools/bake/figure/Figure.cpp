@@ -7,7 +7,7 @@
 namespace Ovyn::Bake {
 namespace {
 
-constexpr float kSideBlend = 0.11f;  // m to either side of the middle, over which cloth passes from leg to leg
+constexpr float kSideBlend = 0.08f;  // m to either side of the middle, over which cloth passes from leg to leg
 
 /// Level ellipses [y, x, z, radius along x, radius along z], from the bottom. A ring may go on with the angles between
 /// which it is drawn, in degrees from the front toward the left.
