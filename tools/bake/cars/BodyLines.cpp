@@ -49,6 +49,7 @@ BodyLines BodyLines::Read(const Recipe& recipe) {
             .rearWindow = ReadSpan(recipe["glass"]["rear"]),
             .tumblehome = lines["tumblehome"].Number(),
             .roofCrown = lines["roofCrown"].Positive(),
+            .hoodRidge = lines["hoodRidge"].Number(),
             .archRadius = stance.wheel.radius + arches["gap"].Positive(),
             .archSquareness = arches["squareness"].Positive(),
             .archFlare = arches["flare"].Number(),

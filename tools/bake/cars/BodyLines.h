@@ -57,6 +57,7 @@ struct BodyLines {
     GlassSpan rearWindow;
     float tumblehome;  ///< m inward for each metre that the side windows rise
     float roofCrown;   ///< m that the roof's middle stands above its edges
+    float hoodRidge;   ///< m that the middle of the hood is raised
     float archRadius;
     float archSquareness;
     float archFlare;  ///< m that the wall swells round an arch

@@ -8,6 +8,7 @@ constexpr float kRailFillet = 0.055f;    // m to either side of the roof rail
 constexpr float kGlassFoot = 0.022f;     // m of paint below the side windows
 constexpr float kGlassCurvature = 0.4f;  // the share of the tumblehome that is a curve
 constexpr float kFlareReach = 0.3f;      // m round an arch
+constexpr int kHoodRidgeColumn = 9;
 
 struct Resolution {
     int stations;
@@ -91,6 +92,11 @@ Outline DeckSection(const BodyLines& lines, float z) {
         section.push_back(glm::mix(glm::mix(side(head), rail, round), glm::mix(rail, roofEdge, round), round));
     }
     for (int i = 5; i >= 0; --i) section.push_back(roof(roofEdge.x * std::pow(Fraction(i, 5), 0.85f)));
+
+    const float alongHood = glm::clamp((z - lines.windscreen.foot) / (lines.Front() - lines.windscreen.foot), 0.0f, 1.0f);
+    for (int column = kHoodRidgeColumn; column <= kCentreColumn; ++column) {
+        section[column].y += lines.hoodRidge * std::sin(kPi * alongHood);
+    }
     return section;
 }
 

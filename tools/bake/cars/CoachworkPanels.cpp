@@ -28,12 +28,10 @@ void Coachwork::MarkPanels() {
     const auto belowRow = [&](const Recipe& row) {
         return AtLeast(kDrop, 1 - lines.wall[row.Whole(0, static_cast<int>(lines.wall.size()) - 1)].height);
     };
-    const Region deckMiddle{AtMost(kDrop, 0), AtLeast(kColumn, kGlassHeadColumn)};
 
-    MarkPanel(deckMiddle + Region{AtLeast(kStation, lines.windscreen.foot)}, "Hood");
+    MarkPanel({AtMost(kDrop, 0), AtLeast(kColumn, kGlassHeadColumn), AtLeast(kStation, lines.windscreen.foot)}, "Hood");
     if (const Recipe trunk = panels["trunk"]) {
-        MarkPanel(deckMiddle + Region{AtMost(kStation, trunk.Number())}, "Trunk");
-        MarkPanel({AtMost(kStation, lines.Rear()), AtLeast(kColumn, kGlassHeadColumn)}, "Trunk");
+        MarkPanel({AtMost(kStation, trunk.Number()), AtLeast(kColumn, kRoofEdgeColumn)}, "Trunk");
     }
     MarkPanel({AtLeast(Z, axles.front()), belowRow(panels["frontBumperRow"])}, "BumperFront");
     if (const Recipe row = panels["rearBumperRow"]) MarkPanel({AtMost(Z, axles.back()), belowRow(row)}, "BumperRear");
@@ -114,7 +112,7 @@ void Coachwork::DrawSeams() {
     }
     for (const auto& [panels, edges] : seams) {
         for (const Shape& strip : shell.Sweep(edges, {{-kSeamWidth / 2, 0.003f}, {kSeamWidth / 2, 0.003f}})) {
-            bodywork.AddPair(strip, "shadow");
+            bodywork.AddPair(strip, "seam");
         }
     }
 }
