@@ -82,8 +82,8 @@ TEST_P(CarBodyTest, IsClosedClearOfItsWheelsAndWithinItsBudget) {
     const RayCaster caster(body);
     ExpectWheelsClearOf(caster);
     ExpectNoHolesIn(caster);
-    EXPECT_LT(body.triangles.size(), recipe["drivable"].Flag() ? 13000 : 7500);
-    EXPECT_LT(Body(&ModelNode::coarse).triangles.size(), 2200);
+    EXPECT_LT(body.triangles.size(), recipe["drivable"].Flag() ? 12000 : 7000);
+    EXPECT_LT(Body(&ModelNode::coarse).triangles.size(), 2000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cars, CarBodyTest,

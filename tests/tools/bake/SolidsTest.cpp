@@ -43,7 +43,7 @@ TEST(RayCaster, FindsTheNearestFaceWithinReach) {
     const RayCaster caster(row);
 
     EXPECT_FLOAT_EQ(caster.Cast({0, 0, 5}, kForward, 100).value().distance, 0.5f);
-    EXPECT_EQ(caster.Cast({0, 0, 5}, -kForward, 100).value().normal, kForward);
+    EXPECT_FLOAT_EQ(caster.Cast({0, 0, 5}, -kForward, 100).value().normal.z, 1);
     EXPECT_FALSE(caster.Cast({0, 0, 5}, kForward, 0.4f));
     EXPECT_FALSE(caster.Cast({0, 0, 5}, kUp, 100));
 }

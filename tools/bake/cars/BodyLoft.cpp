@@ -20,7 +20,7 @@ const Resolution& ResolutionOf(Detail detail) {
     static const Resolution table[] = {
         {42, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 1},
         {28, {0, 1, 4, 5, 6, 7, 9, 11, 12}, 1},
-        {14, {0, 1, 4, 7, 10, 12}, 4},
+        {20, {0, 1, 4, 7, 10, 12}, 3},
     };
     return table[static_cast<int>(detail)];
 }

@@ -1,5 +1,6 @@
 #include "bake/cars/Cabin.h"
 
+#include "bake/cars/Simplify.h"
 #include "bake/kit/Solids.h"
 
 namespace Ovyn::Bake {
@@ -55,16 +56,23 @@ void AddCabin(const BodyLines& lines, Bodywork& bodywork, ModelNode& car) {
     car.AddChild("Seat", hips * Vec3(-1, 1, 1));
 }
 
-void AddLining(const Bodywork& coarse, Bodywork& bodywork) {
+void AddLining(const BodyLines& lines, const Bodywork& coarse, Bodywork& bodywork) {
     Shape lining = Merged(coarse.nodes.at("Body"));
     for (const char* panel : {"DoorLeft", "DoorRight", "Trunk", "BumperFront", "BumperRear"}) {
         if (coarse.nodes.contains(panel)) lining.Add(Merged(coarse.nodes.at(panel)));
     }
     lining.Edit([](Vertex& vertex) {
-        vertex.position -= vertex.normal * kLiningDepth;
-        vertex.uv = Vec2(0);
+        vertex = {.position = vertex.position - vertex.normal * kLiningDepth};
     });
-    bodywork.Add(lining.Flip(), "shadow");
+    Simplify(lining.Smooth(180), kLiningDepth / 4);
+    std::erase_if(lining.triangles, [&](const Triangle& face) {
+        const auto touchesArch = [&](int corner) {
+            const Vec3 point = lining.vertices[face[corner]].position;
+            return lines.OutsideArches(point.z, point.y) < kLiningDepth;
+        };
+        return touchesArch(0) + touchesArch(1) + touchesArch(2) >= 2;
+    });
+    bodywork.Add(lining.Weld().Flip(), "shadow");
 }
 
 }  // namespace Ovyn::Bake

@@ -9,6 +9,6 @@ namespace Ovyn::Bake {
 void AddCabin(const BodyLines& lines, Bodywork& bodywork, ModelNode& car);
 
 /// A dark inner face for the skin, made from the coarse car's paint.
-void AddLining(const Bodywork& coarse, Bodywork& bodywork);
+void AddLining(const BodyLines& lines, const Bodywork& coarse, Bodywork& bodywork);
 
 }  // namespace Ovyn::Bake

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kBrakeDiskSeenWithin = 20;
 constexpr float kFineTolerance = 0.0007f;  // m
-constexpr float kCoarseTolerance = 0.009f;
+constexpr float kCoarseTolerance = 0.003f;
 constexpr OcclusionOptions kOcclusion{.reach = 0.5f, .strength = 0.75f, .rays = 16};
 
 constexpr struct {
@@ -55,7 +55,7 @@ public:
         if (recipe["lines"]) AddBody(BodyLines::Read(recipe));
         SpareTriangles();
         ShadeHollows();
-        if (isDrivable) AddLining(coarse, fine);
+        if (isDrivable) AddLining(BodyLines::Read(recipe), coarse, fine);
         MarkAnchors();
         AddWheels(recipe["wheels"]["whole"].Or(!isDrivable).Flag() || wholeWheels);
         AddMeshNodes();
@@ -146,6 +146,7 @@ private:
             if (far.triangles.empty()) far = Shape{shape.vertices, {shape.triangles.front()}};
             shape.Move(-origin);
             far.Weld().Move(-origin);
+            if (name == "Glass") far.Edit([](Vertex& vertex) { vertex.colour.a = 1; });  // no cabin behind it
         }
         return node;
     }

@@ -3,7 +3,7 @@
 namespace Ovyn::Bake {
 namespace {
 
-constexpr float kSmallestFromAfar = 0.45f;  // m
+constexpr float kSmallestFromAfar = 0.33f;  // m
 
 Outline ReadPoints(const Recipe& recipe, size_t least) {
     Outline points;

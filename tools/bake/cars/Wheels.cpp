@@ -15,7 +15,7 @@ constexpr Vec3 kAxleAlongX{0, 0, -90};
 
 Vec4 Grey(float value) { return {Vec3(value), 1}; }
 
-int SegmentsOf(Detail detail) { return detail == Detail::Fine ? kTireSegments : detail == Detail::Light ? 18 : 9; }
+int SegmentsOf(Detail detail) { return detail == Detail::Fine ? kTireSegments : detail == Detail::Light ? 18 : 12; }
 
 Vec3 Polar(float radius, float degrees, float height) {
     return {radius * std::sin(glm::radians(degrees)), height, radius * std::cos(glm::radians(degrees))};

@@ -82,7 +82,8 @@ Shape Ellipsoid(Vec3 radii, int segments) {
     const int rows = std::max(2, segments / 2);
     Outline profile;
     for (int row = 0; row <= rows; ++row) {
-        profile.emplace_back(std::sin(kPi * Fraction(row, rows)), -std::cos(kPi * Fraction(row, rows)));
+        const float angle = kPi * Fraction(row, rows);
+        profile.emplace_back(row == rows ? 0 : std::sin(angle), -std::cos(angle));
     }
     return Lathe(profile, segments, 180).Scale(radii);
 }
