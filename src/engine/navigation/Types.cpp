@@ -1,11 +1,11 @@
 #include "engine/navigation/Types.h"
 
-#include "engine/scene/Component.h"
+#include "engine/navigation/NavAgent.h"
 
 namespace Ovyn {
 
 void RegisterNavigationTypes() {
-    RegisterTypes<>();
+    RegisterTypes<NavSurface, NavAgent>();
 }
 
 }  // namespace Ovyn

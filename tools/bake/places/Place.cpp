@@ -14,16 +14,17 @@ PropLibrary LoadProps(const Recipe& recipe, Job& job) {
     return props;
 }
 
-void WriteNavigation(const Recipe& solids, const Scenery& scenery, Vec3 origin, Job& job) {
+void WriteNavigation(const Recipe& recipe, const Scenery& scenery, Vec3 origin, Job& job) {
     Shape ground;
-    for (const Recipe& solid : solids.Items(1)) ground.Add(scenery.Collider(solid.Choice(kSolids)));
+    for (const Recipe& solid : recipe["solids"].Items(1)) ground.Add(scenery.Collider(solid.Choice(kSolids)));
 
     std::vector<Vec3> positions;
     std::vector<std::uint32_t> indices;
     for (const Vertex& vertex : ground.vertices) positions.push_back(vertex.position + origin);
     for (const Triangle& triangle : ground.triangles)
         indices.insert(indices.end(), {triangle.x, triangle.y, triangle.z});
-    const std::vector<std::uint8_t> bytes = BuildNavMesh(positions, indices);
+    const std::vector<std::uint8_t> bytes =
+        BuildNavMesh(positions, indices, {.AgentRadius = recipe["clearance"].Positive()});
     job.Write("navigation/" + job.Stem() + ".nav", std::string(bytes.begin(), bytes.end()));
 }
 

@@ -63,7 +63,7 @@ Model Scenery::ToModel() const {
         ModelNode& node = model.root.AddChild(std::string(solid->name));
         node.surfaces["Collider"] = shape;
         node.extras["MeshRenderer"]["Enabled"] = false;
-        node.extras["MeshCollider"]["Material"] = fmt::format("Grounds/{}", solid->name);
+        node.extras["MeshCollider"]["Material"] = solid->name;
         node.extras["layer"] = "Ground";
     }
     return model;
