@@ -3,10 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
-#include <thread>
 
-#include "engine/core/Log.h"
-#include "services/relay/server/Server.h"
+#include "services/host/Host.h"
 
 namespace {
 
@@ -14,6 +12,9 @@ using namespace Ovyn;
 
 struct Arguments {
     std::string Listen = Relay::Address{}.ToString();
+    std::filesystem::path Data = "ovyn-server-data";
+    Cloud::ServerCertificate Certificate;
+    std::string UserId;
 };
 
 /// Blocks the stop signals in this thread and in all that it starts, so that the main thread can wait for them.
@@ -26,36 +27,68 @@ sigset_t BlockStopSignals() {
     return signals;
 }
 
-int Serve(const Arguments& arguments) {
-    std::optional<Relay::Address> address = Relay::Address::Parse(arguments.Listen);
-    if (!address) {
-        Log::Error("--listen takes HOST:PORT, not \"{}\".", arguments.Listen);
-        return EXIT_FAILURE;
-    }
+void Serve(const Arguments& arguments) {
+    const std::optional<Relay::Address> address = Relay::Address::Parse(arguments.Listen);
+    if (!address) throw std::runtime_error(fmt::format("--listen takes HOST:PORT, not \"{}\".", arguments.Listen));
+
     const sigset_t stopSignals = BlockStopSignals();
-
-    const std::unique_ptr<Relay::Server> relay = Relay::Server::Listen(*address);
-    if (!relay) {
-        Log::Error("Cannot listen on {}.", address->ToString());
-        return EXIT_FAILURE;
-    }
-    address->Port = relay->Port();
-    const std::jthread relayThread([&relay](const std::stop_token& stop) { relay->ServeUntil(stop); });
-
-    fmt::print("listening on {}\n", address->ToString());
+    const bool usesTls = !arguments.Certificate.ChainFile.empty();
+    const Host host(*address, arguments.Data, usesTls ? std::optional(arguments.Certificate) : std::nullopt);
+    fmt::print("listening on {}\n", host.Address().ToString());
     std::fflush(stdout);
+
     int received = 0;
     sigwait(&stopSignals, &received);
-    return EXIT_SUCCESS;
+}
+
+/// Null takes the user off the list.
+void EditList(const Arguments& arguments, const std::string& list, const Json& value) {
+    if (!Cloud::IsPlainKey(arguments.UserId)) throw std::runtime_error("That is not a user id.");
+    Cloud::Database database(Cloud::DatabaseFile(arguments.Data));
+    Cloud::Tree(database).Write(list + "/" + arguments.UserId, value);
+}
+
+void ListAdmins(const Arguments& arguments) {
+    Cloud::Database database(Cloud::DatabaseFile(arguments.Data));
+    const Json admins = Cloud::Tree(database).Read(Cloud::kAdminsPath);
+    for (const auto& [userId, value] : admins.Entries()) fmt::print("{}\n", userId);
+}
+
+void AddListCommands(CLI::App& program, Arguments& arguments) {
+    const auto addEdit = [&](CLI::App& parent, const char* name, const char* help, const std::string& list,
+                             Json value) {
+        CLI::App* command = parent.add_subcommand(name, help);
+        command->add_option("user-id", arguments.UserId)->required();
+        command->callback([&arguments, list, value] { EditList(arguments, list, value); });
+    };
+    CLI::App& admin = *program.add_subcommand("admin", "Edit the chat's admins")->require_subcommand();
+    addEdit(admin, "add", "Let a user block others and delete messages", Cloud::kAdminsPath, 1);
+    addEdit(admin, "remove", "Take that right away", Cloud::kAdminsPath, {});
+    admin.add_subcommand("list", "Print the admins' user ids")->callback([&arguments] { ListAdmins(arguments); });
+    addEdit(program, "unblock", "Let a blocked user write again", Cloud::kBlockedUsersPath, {});
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Arguments arguments;
-    CLI::App app("The server of Ovyn Drift.", "ovyn-server");
-    app.add_option("--listen", arguments.Listen, "HOST:PORT to serve on; port 0 picks a free one")
+    CLI::App program("The rooms, accounts and chat of Ovyn Drift.", "ovyn-server");
+    program.fallthrough();
+    program.add_option("--listen", arguments.Listen, "HOST:PORT to serve on; port 0 picks a free one")
         ->capture_default_str();
-    CLI11_PARSE(app, argc, argv);
-    return Serve(arguments);
+    program.add_option("--data", arguments.Data, "Folder for the accounts and the chat")->capture_default_str();
+    CLI::Option* certificate =
+        program.add_option("--cert", arguments.Certificate.ChainFile, "PEM certificate, for TLS");
+    certificate->needs(
+        program.add_option("--key", arguments.Certificate.KeyFile, "Its private key")->needs(certificate));
+    AddListCommands(program, arguments);
+
+    try {
+        CLI11_PARSE(program, argc, argv);
+        if (program.get_subcommands().empty()) Serve(arguments);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "ovyn-server: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
 }

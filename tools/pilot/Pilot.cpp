@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/render/RenderSystem.h"
+#include "game/online/network/Network.h"
 #include "pilot/Commands.h"
 #include "pilot/LabelChecks.h"
 
@@ -95,7 +96,8 @@ void Pilot::Shoot(const std::filesystem::path& file) {
 }
 
 Json Pilot::ReportStats() {
-    return stats.Report({});
+    const Relay::Traffic traffic = Network::Client().Totals();
+    return stats.Report({traffic.BytesReceived, traffic.BytesSent});
 }
 
 bool RunPilot(PilotOptions options, const std::filesystem::path& script) {

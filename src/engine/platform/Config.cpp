@@ -45,7 +45,7 @@ void Overlay(Config& config, const std::filesystem::path& file) {
 }  // namespace
 
 void Config::Describe(Description<Config>& type) {
-    OVYN_FIELDS(type, Server, PingAddresses, Cipher, GeoIp, Store, Rendering);
+    OVYN_FIELDS(type, Server, Tls, PingAddresses, Cipher, GeoIp, Store, Rendering);
 }
 
 void Config::CipherKeys::Describe(Description<CipherKeys>& type) {
@@ -58,6 +58,10 @@ void Config::GeoIpServices::Describe(Description<GeoIpServices>& type) {
 
 void Config::StoreListing::Describe(Description<StoreListing>& type) {
     OVYN_FIELDS(type, Host, AppId, InstallReferrer);
+}
+
+void Config::TlsSettings::Describe(Description<TlsSettings>& type) {
+    OVYN_FIELDS(type, Enabled, TrustedCertificate);
 }
 
 void Config::RenderingOptions::Describe(Description<RenderingOptions>& type) {

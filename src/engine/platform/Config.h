@@ -33,6 +33,13 @@ struct Config {
         static void Describe(Description<StoreListing>& type);
     };
 
+    struct TlsSettings {
+        bool Enabled = false;
+        std::string TrustedCertificate;  ///< A PEM file; empty for the system's authorities.
+
+        static void Describe(Description<TlsSettings>& type);
+    };
+
     struct RenderingOptions {
         bool Shadows = true;
         int Multisampling = 0;  ///< Samples a pixel; 0 for none.
@@ -42,6 +49,7 @@ struct Config {
     };
 
     std::string Server;  ///< "host:port"; empty to look on loopback and else host the services in the game.
+    TlsSettings Tls;
     std::vector<std::string> PingAddresses;
     CipherKeys Cipher;
     GeoIpServices GeoIp;

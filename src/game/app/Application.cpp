@@ -19,12 +19,14 @@
 #include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/Types.h"
 #include "game/app/FramePacer.h"
+#include "game/app/Services.h"
 #include "game/common/Types.h"
 #include "game/common/settings/GameSettings.h"
 #include "game/common/text/LanguageSelector.h"
 #include "game/customization/Types.h"
 #include "game/decals/Types.h"
 #include "game/online/Types.h"
+#include "game/online/cloud/CloudSystem.h"
 #include "game/play/Types.h"
 #include "game/profile/Types.h"
 #include "game/screens/Types.h"
@@ -99,6 +101,9 @@ void Application::AddSystems() {
     world->AddSystem<InterfaceSystem>();
 
     // Services
+    Services& services = world->AddSystem<Services>(/*isPrivate=*/options.Output != Display::Window);
+    world->AddSystem<NetworkSystem>(services.RoomSettings());
+    world->AddSystem<Cloud::CloudSystem>([&services] { return services.ServerAddress(); });
 
     // Simulation
 
@@ -130,7 +135,8 @@ bool Application::HasQuit() const {
 }
 
 bool Application::NeedsRealTime() const {
-    return !Config::Current().Server.empty() || WebTransfer::AnyInFlight();
+    return !Config::Current().Server.empty() || WebTransfer::AnyInFlight() ||
+           Cloud::CloudSystem::Client()->HasRequestsInFlight();
 }
 
 }  // namespace Ovyn

@@ -5,7 +5,7 @@
 #include <deque>
 
 #include "services/relay/Witness.h"
-#include "support/MemoryRelay.h"
+#include "services/relay/server/MemoryRelay.h"
 
 namespace Ovyn::Relay {
 

@@ -55,7 +55,7 @@ public:
     static void SetIsMapLocked(std::string_view map, bool value);
 
 private:
-    void Choose(const MapSelectionUiItem& tile, const std::string& sceneName);
+    void Choose(const MapSelectionUiItem& chosen, const std::string& sceneName);
 
     std::vector<Ref<MapSelectionUiItem>> tiles;
 };

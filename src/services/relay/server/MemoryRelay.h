@@ -9,7 +9,7 @@
 
 namespace Ovyn::Relay {
 
-/// A hub and its clients' links without sockets, on a clock that the test moves. What a link sends is handled at
+/// A hub and its clients' links without sockets, on a clock that its owner moves. What a link sends is handled at
 /// once; the answers wait until their receivers poll.
 class MemoryRelay {
 public:

@@ -1,0 +1,273 @@
+// The only file that includes the networking library, which is slow to compile.
+#include "services/cloud/WebSockets.h"
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+#include "services/cloud/Protocol.h"
+
+namespace Ovyn::Cloud {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using asio::ip::tcp;
+using Error = boost::system::error_code;
+using namespace std::chrono_literals;
+
+constexpr auto kOpeningTimeout = 5s;
+constexpr auto kSilenceTimeout = 60s;  // a ping goes out after half of it
+constexpr std::size_t kMaxQueuedBytes = 1 << 20;
+constexpr std::size_t kMaxReplyBytes = 1 << 20;
+
+class Connection {
+public:
+    virtual ~Connection() = default;
+    virtual void Accept(tcp::socket socket) = 0;
+    virtual void Dial(const Address& address) = 0;
+    virtual void Send(std::string text) = 0;
+    virtual void End(const std::string& cause) = 0;
+};
+
+/// Lives for as long as an operation of its own is under way.
+template <class Stream>
+class Peer final : public Connection, public std::enable_shared_from_this<Peer<Stream>> {
+public:
+    template <class... Tls>
+    Peer(int id, const SocketHandlers& handlers, asio::io_context& io, Tls&... tls)
+        : id(id), handlers(handlers), resolver(io), opening(io), webSocket(io, tls...) {
+        webSocket.set_option(beast::websocket::stream_base::timeout{kOpeningTimeout, kSilenceTimeout, true});
+    }
+
+    void Accept(tcp::socket socket) override {
+        Socket() = std::move(socket);
+        webSocket.read_message_max(kMaxRequestBytes);
+        LimitOpening();
+        Secure(asio::ssl::stream_base::server, [this] { webSocket.async_accept(Then([this] { Open(); })); });
+    }
+
+    void Dial(const Address& address) override {
+        host = address.Host;
+        webSocket.read_message_max(kMaxReplyBytes);
+        LimitOpening();
+        resolver.async_resolve(
+            host, std::to_string(address.Port), Then([this](const tcp::resolver::results_type& found) {
+                asio::async_connect(Socket(), found, Then([this](const tcp::endpoint&) { Greet(); }));
+            }));
+    }
+
+    void Send(std::string text) override {
+        if (hasEnded) return;
+        queuedBytes += text.size();
+        if (queuedBytes > kMaxQueuedBytes) return End("it does not take what it is sent");
+        queue.push_back(std::move(text));
+        if (isOpen && queue.size() == 1) WriteNext();
+    }
+
+    // The owner is told later, as it may be in the middle of sending to all of its connections.
+    void End(const std::string& cause) override {
+        if (std::exchange(hasEnded, true)) return;
+        Error ignored;
+        Socket().close(ignored);
+        opening.cancel();
+        resolver.cancel();
+        asio::post(opening.get_executor(), [&handlers = handlers, id = id, cause] { handlers.OnClosed(id, cause); });
+    }
+
+private:
+    static constexpr bool kIsTls = !std::is_same_v<Stream, tcp::socket>;
+
+    tcp::socket& Socket() { return beast::get_lowest_layer(webSocket); }
+
+    /// The handler of an operation: takes the next step, or ends the connection over an error.
+    template <class Step>
+    auto Then(Step step) {
+        return [self = this->shared_from_this(), step](const Error& error, const auto&... results) {
+            if (error) self->End(error.message());
+            if (!self->hasEnded) step(results...);
+        };
+    }
+
+    void LimitOpening() {
+        opening.expires_after(kOpeningTimeout);
+        opening.async_wait([self = this->shared_from_this()](const Error&) {
+            if (!self->isOpen) self->End("it did not open in time");
+        });
+    }
+
+    void Secure([[maybe_unused]] asio::ssl::stream_base::handshake_type role, std::function<void()> next) {
+        Error ignored;
+        Socket().set_option(tcp::no_delay(true), ignored);
+        if constexpr (kIsTls) {
+            webSocket.next_layer().async_handshake(role, Then(next));
+        } else {
+            next();
+        }
+    }
+
+    void Greet() {
+        if constexpr (kIsTls) {
+            SSL_set_tlsext_host_name(webSocket.next_layer().native_handle(), host.c_str());
+            webSocket.next_layer().set_verify_mode(asio::ssl::verify_peer);
+            webSocket.next_layer().set_verify_callback(asio::ssl::host_name_verification(host));
+        }
+        Secure(asio::ssl::stream_base::client,
+               [this] { webSocket.async_handshake(host, "/", Then([this] { Open(); })); });
+    }
+
+    void Open() {
+        isOpen = true;
+        opening.cancel();
+        ReadNext();
+        if (!queue.empty()) WriteNext();
+    }
+
+    void ReadNext() {
+        webSocket.async_read(received, Then([this](std::size_t size) {
+                                 handlers.OnText(id, {static_cast<const char*>(received.data().data()), size});
+                                 received.clear();
+                                 ReadNext();
+                             }));
+    }
+
+    void WriteNext() {
+        webSocket.async_write(asio::buffer(queue.front()), Then([this](std::size_t) {
+                                  queuedBytes -= queue.front().size();
+                                  queue.pop_front();
+                                  if (!queue.empty()) WriteNext();
+                              }));
+    }
+
+    int id;
+    const SocketHandlers& handlers;
+    std::string host;
+    tcp::resolver resolver;
+    asio::steady_timer opening;
+    beast::websocket::stream<Stream, false> webSocket;
+    beast::flat_buffer received;
+    std::deque<std::string> queue;
+    std::size_t queuedBytes = 0;
+    bool isOpen = false;
+    bool hasEnded = false;
+};
+
+/// What the connections of one server or client share. They end with `Io`, so it comes last.
+struct Endpoint {
+    SocketHandlers Handlers;
+    std::optional<asio::ssl::context> Tls;
+    asio::io_context Io{1};
+
+    void UseTls() {
+        Tls.emplace(asio::ssl::context::tls);
+        SSL_CTX_set_min_proto_version(Tls->native_handle(), TLS1_2_VERSION);
+    }
+
+    std::shared_ptr<Connection> NewConnection(int id) {
+        if (Tls) return std::make_shared<Peer<asio::ssl::stream<tcp::socket>>>(id, Handlers, Io, *Tls);
+        return std::make_shared<Peer<tcp::socket>>(id, Handlers, Io);
+    }
+};
+
+}  // namespace
+
+struct SocketServer::State : Endpoint {
+    tcp::acceptor Acceptor{Io};
+    std::unordered_map<int, std::shared_ptr<Connection>> Connections;
+    int LastId = 0;
+    bool IsAccepting = false;
+
+    // After an error, such as too many open files, accepting rests until the next Serve.
+    void AcceptNext() {
+        IsAccepting = true;
+        Acceptor.async_accept([this](const Error& error, tcp::socket socket) {
+            IsAccepting = false;
+            if (error) return;
+            const int id = ++LastId;
+            (Connections[id] = NewConnection(id))->Accept(std::move(socket));
+            AcceptNext();
+        });
+    }
+
+    Connection* Find(int id) const {
+        const auto found = Connections.find(id);
+        return found == Connections.end() ? nullptr : found->second.get();
+    }
+};
+
+SocketServer::SocketServer(const Address& address, const std::optional<ServerCertificate>& certificate,
+                           SocketHandlers handlers)
+    : state(std::make_unique<State>()) {
+    state->Handlers = {std::move(handlers.OnText),
+                       [this, onClosed = handlers.OnClosed](int id, const std::string& cause) {
+                           state->Connections.erase(id);
+                           onClosed(id, cause);
+                       }};
+    if (certificate) {
+        state->UseTls();
+        state->Tls->use_certificate_chain_file(certificate->ChainFile);
+        state->Tls->use_private_key_file(certificate->KeyFile, asio::ssl::context::pem);
+    }
+    const auto found = tcp::resolver(state->Io).resolve(tcp::v4(), address.Host, std::to_string(address.Port));
+    state->Acceptor = tcp::acceptor(state->Io, *found.begin());
+}
+
+SocketServer::~SocketServer() = default;
+
+std::uint16_t SocketServer::Port() const {
+    return state->Acceptor.local_endpoint().port();
+}
+
+void SocketServer::Serve(std::chrono::milliseconds duration) {
+    if (!state->IsAccepting) state->AcceptNext();
+    const auto keepRunning = asio::make_work_guard(state->Io);
+    state->Io.restart();
+    state->Io.run_for(duration);
+}
+
+void SocketServer::Send(int connection, std::string text) {
+    if (Connection* peer = state->Find(connection)) peer->Send(std::move(text));
+}
+
+void SocketServer::Close(int connection) {
+    if (Connection* peer = state->Find(connection)) peer->End("the server closed it");
+}
+
+struct SocketClient::State : Endpoint {
+    std::shared_ptr<Connection> Link;
+};
+
+SocketClient::SocketClient(const Address& address, const TlsOptions& tls, SocketHandlers handlers)
+    : state(std::make_unique<State>()) {
+    state->Handlers = std::move(handlers);
+    Error error;
+    if (tls.Enabled) {
+        state->UseTls();
+        if (tls.TrustedCertificate.empty()) {
+            state->Tls->set_default_verify_paths(error);
+        } else {
+            state->Tls->load_verify_file(tls.TrustedCertificate, error);
+        }
+    }
+    state->Link = state->NewConnection(0);
+    if (error) {
+        state->Link->End("the trusted certificate cannot be read");
+    } else {
+        state->Link->Dial(address);
+    }
+}
+
+SocketClient::~SocketClient() = default;
+
+void SocketClient::Poll() {
+    state->Io.restart();
+    state->Io.poll();
+}
+
+void SocketClient::Send(std::string text) {
+    state->Link->Send(std::move(text));
+}
+
+}  // namespace Ovyn::Cloud

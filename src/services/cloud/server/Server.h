@@ -1,0 +1,31 @@
+#pragma once
+
+#include <stop_token>
+
+#include "services/cloud/WebSockets.h"
+#include "services/cloud/server/Hub.h"
+
+namespace Ovyn::Cloud {
+
+/// Where a server with that data folder keeps everything. The folder is made if need be.
+std::filesystem::path DatabaseFile(const std::filesystem::path& dataFolder);
+
+/// The accounts and the database on a TCP port.
+class Server {
+public:
+    /// Throws when the address cannot be bound, or a file cannot be opened.
+    Server(const Address& address, const std::filesystem::path& dataFolder,
+           const std::optional<ServerCertificate>& certificate = {});
+
+    std::uint16_t Port() const { return sockets.Port(); }
+    void ServeUntil(const std::stop_token& stop);
+
+private:
+    void Receive(int connection, std::string_view text);
+
+    SocketServer sockets;
+    Database database;
+    Hub hub;
+};
+
+}  // namespace Ovyn::Cloud
