@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/common/Instancer.h"
+#include "game/profile/GameCars.h"
+#include "game/profile/PlayerData.h"
 #include "game/screens/garage/ListingItems.h"
 #include "game/screens/menu/MainMenuController.h"
 
@@ -13,14 +15,13 @@ namespace Ovyn {
 
 class BuyButton;
 class EndlessList;
-struct CarCustomData;
-struct CarInfo;
-struct PlayerCar;
 
 /// The main menu's car browser and shop. It lists every car twice, in a carousel and in a grid, has the chosen one
 /// built on the garage's spawn point, and offers to drive it or to buy it.
 class CarsPanel : public Common::Instancer<CarsPanel> {
 public:
+    using CarCustomData = CarCustomization::CarCustomData;
+
     /// The skins of the car that is shown.
     class SkinTexturesUi {
     public:
@@ -82,6 +83,7 @@ private:
     Task<> StartUp();
     void FillLists();
     void AddEntries(const CarInfo& car, int index, Common::ObjectPooler<CarListingItem2>& gridPool);
+    CarListingItem* FindSavedCarEntry() const;
     void OpenGrid();
     void Step(int direction, const char* event);
     void ScrollTo(const CarListingItem& item);
