@@ -44,9 +44,9 @@ vec3 HazeColor(vec3 direction) {
 }
 
 vec3 SkyColor(vec3 direction) {
-    float low = 1.0 - Saturate(direction.y);
-    float haze = Square(Square(low));
-    haze = mix(haze, Square(Square(haze)), 0.6);
+    // Green pales first and blue holds longest: an even blend of blue and sand would pass through a dull violet.
+    float high = Square(Square(1.0 - Saturate(direction.y)));
+    vec3 haze = mix(vec3(high), vec3(Square(Square(high))), vec3(0.62, 0.38, 1.0));
     float glow = Square(Square(Square(Square(Saturate(dot(direction, toSun))))));
     return mix(zenithColor, HazeColor(direction), haze) + sunColor * (0.12 * glow * (1.0 - studio));
 }

@@ -6,19 +6,16 @@ uniform vec2 texelSize;
 
 out vec4 fragment;
 
-vec4 At(vec2 offset) { return textureLod(picture, place * 0.5 + 0.5 + offset * texelSize, 0.0); }
+vec4 At(vec2 offset) { return texture(picture, place * 0.5 + 0.5 + offset * texelSize); }
 
 void main() {
 #ifdef SMOOTH_EDGES
-    vec4 lowerLeft = At(vec2(-0.5, -0.5));
-    vec4 lowerRight = At(vec2(0.5, -0.5));
-    vec4 upperLeft = At(vec2(-0.5, 0.5));
-    vec4 upperRight = At(vec2(0.5, 0.5));
-    const vec4 kBrightness = vec4(0.3, 0.55, 0.15, 0.0);
-    float rising = dot(upperRight - lowerLeft, kBrightness);
-    float falling = dot(lowerRight - upperLeft, kBrightness);
-    vec2 along = vec2(falling - rising, rising + falling);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.06), -2.0, 2.0) * 0.33;
+    // Pixels are shaded in blocks of 2 x 2. Each looks outwards, so that one read apiece shows the block the slope
+    // of the 4 x 4 around it.
+    vec2 outwards = mod(floor(gl_FragCoord.xy), 2.0) - 0.5;
+    float brightness = dot(At(outwards).rgb, vec3(0.3, 0.55, 0.15));
+    vec2 along = vec2(-dFdy(brightness), dFdx(brightness));
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.035), -2.0, 2.0) * 0.4;
     fragment = 0.5 * (At(along) + At(-along));
 #else
     fragment = At(vec2(0.0));

@@ -102,7 +102,7 @@ vec3 Shade(vec3 albedo, inout float alpha, vec3 normal, vec3 viewDirection, vec3
     vec3 flakeLight = mix(mirrored, light * 0.45, 0.5 * finish.z) + sunlight * Highlight(alignment, flakeRoughness);
     vec3 body = albedo * mix(light, flakeLight, metallic);
 
-    float reflectance = mix(0.04 + 0.05 * finish.z, 0.75 * finish.y * finish.y, grazing);
+    float reflectance = mix(0.04 + 0.02 * finish.z, 0.65 * finish.y * finish.y, grazing);
     vec3 coat = mirrored + sunlight * Highlight(alignment, max(roughness, 0.12));
     float unoccluded = Square(Largest(vertexColor.rgb));
 #if defined(BLENDED) && !defined(TEXTURED)

@@ -31,6 +31,7 @@ struct FlatDraw {
 struct DrawList {
     std::vector<MeshDraw> Meshes;
     std::vector<FlatDraw> Flats;
+    bool IsForShadows = false;
 };
 
 /// A colour as an amount of light, by the shaders' own cheap measure.

@@ -4,6 +4,11 @@
 #include "engine/render/View.h"
 
 namespace Ovyn {
+namespace {
+
+constexpr float kShadowDetail = 0.45f;  // a shadow shows only the outline, so it turns coarse sooner
+
+}  // namespace
 
 void MeshRenderer::Describe(Description<MeshRenderer>& type) {
     type.Base<Renderer>();
@@ -31,7 +36,8 @@ Bounds MeshRenderer::WorldBounds() const {
 
 void MeshRenderer::Submit(const View& view, DrawList& list) {
     if (!Mesh) return;
-    const bool isFar = Mesh->Far && view.ApparentDistance(WorldBounds()) > FarDistance;
+    const float detailedUpTo = list.IsForShadows ? FarDistance * kShadowDetail : FarDistance;
+    const bool isFar = Mesh->Far && view.ApparentDistance(WorldBounds()) > detailedUpTo;
     SubmitMesh(isFar ? *Mesh->Far : *Mesh, list);
 }
 

@@ -10,7 +10,7 @@ class MeshRenderer : public Renderer {
 public:
     /// Shared with every other user of the asset.
     std::shared_ptr<Ovyn::Mesh> Mesh;
-    float FarDistance = 25;  ///< Metres from which the mesh's coarse stand-in is drawn, if it has one.
+    float FarDistance = 18;  ///< Metres from which the mesh's coarse stand-in is drawn, if it has one.
 
     static void Describe(Description<MeshRenderer>& type);
 

@@ -31,7 +31,7 @@ struct Shot {
     std::vector<Lamp> Lamps;  ///< Nearest first.
     DrawList Visible;
     std::optional<ShadowBox> Shadows;
-    DrawList ShadowCasters;
+    DrawList ShadowCasters{.IsForShadows = true};
     float Seconds = 0;
 };
 

@@ -3,6 +3,8 @@
 namespace Ovyn::Gl {
 namespace {
 
+constexpr int kMostHeldBack = 16000;  // triangles
+
 void ClipTo(const std::optional<Rect>& clip) {
     SetEnabled(GL_SCISSOR_TEST, clip.has_value());
     if (!clip) return;
@@ -18,6 +20,22 @@ unsigned FeaturesOf(const FlatStyle& style) {
 }
 
 }  // namespace
+
+Device::Device()
+    : isSoftware(std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe")) {}
+
+void Device::DrawTriangles(int firstIndex, int indexCount) {
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(int)));
+    ++Stats.DrawCalls;
+    Stats.Triangles += indexCount / 3;
+    trianglesHeldBack += indexCount / 3;
+    if (trianglesHeldBack > kMostHeldBack) HandOver();
+}
+
+void Device::HandOver() {
+    trianglesHeldBack = 0;
+    if (isSoftware) glFlush();  // a phone's chip would write the whole picture out and read it in again
+}
 
 void Device::DrawFlat(const FlatBatch& batch, const Mat4& toClip, const Color& tint, bool clipped) {
     if (batch.Runs().empty()) return;

@@ -7,17 +7,18 @@
 namespace Ovyn::Gl {
 
 /// What all painters share.
-struct Device {
+class Device {
+public:
     Gl::Programs Programs;
     Gl::Uploads Uploads;
     DrawStats Stats;
 
+    Device();
+
     /// From the mesh or batch that was bound last.
-    void DrawTriangles(int firstIndex, int indexCount) {
-        glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(int)));
-        ++Stats.DrawCalls;
-        Stats.Triangles += indexCount / 3;
-    }
+    void DrawTriangles(int firstIndex, int indexCount);
+    /// Lets a software rasterizer's threads start on what has been drawn, while this thread prepares the rest.
+    void HandOver();
 
     /// For a program with the vertex shader "screen".
     void FillViewport() {
@@ -30,6 +31,10 @@ struct Device {
 
     /// Depth testing and the viewport stay as the caller has set them; clips count only where `clipped`.
     void DrawFlat(const FlatBatch& batch, const Mat4& toClip, const Color& tint, bool clipped);
+
+private:
+    bool isSoftware;
+    int trianglesHeldBack = 0;
 };
 
 }  // namespace Ovyn::Gl

@@ -120,16 +120,21 @@ void ShotPainter::Paint(const Shot& shot, const Target& target) {
     const View& view = shot.View;
     const Pass direct{shot, view.Eye, view.OffsetToClip(), view.IsMirrored()};
     Begin(direct);
-    PaintSolid(direct);
+    // Scenery and sky have most of the pixels and cars most of the triangles: in this order, the one kind of work
+    // runs beside the other.
+    PaintSolid(direct, false);
+    if (!shot.Background) PaintSky(shot);
+    device.HandOver();
+    PaintSolid(direct, true);
     if (shot.Atmosphere.MirrorFloor) {
         // The image in the floor is the scene as an eye under the floor would see it.
         const Vec3 flip(1, -1, 1);
         const Pass image{shot, view.Eye * flip, view.OffsetToClip() * Compose({}, {}, flip), !view.IsMirrored()};
         Begin(image);
-        PaintSolid(image);
+        PaintSolid(image, false);
+        PaintSolid(image, true);
         Begin(direct);
     }
-    if (!shot.Background) PaintSky(shot);
     PaintBlended(direct);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -153,14 +158,14 @@ void ShotPainter::Begin(const Pass& pass) {
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
 }
 
-void ShotPainter::PaintSolid(const Pass& pass) {
+void ShotPainter::PaintSolid(const Pass& pass, bool glossy) {
     // What casts no shadow is the ground or the horizon: drawn last, its hidden pixels are never shaded. Within that,
     // few changes of program and material count for more than a strict order from near to far.
     using Rank = std::tuple<bool, float, unsigned, const Material*, float>;
     std::vector<std::pair<Rank, const MeshDraw*>> queue;
     for (const MeshDraw& draw : pass.Shot.Visible.Meshes) {
         const Material& material = *draw.Material;
-        if (material.IsBlended()) continue;
+        if (material.IsBlended() || material.IsGlossy() != glossy) continue;
         const float distance = Distance(pass.Eye, draw.WorldBounds.Center());
         const Rank rank{!material.CastShadows, -material.DepthBias, ~FeaturesOf(material, pass.Shot), &material,
                         distance};
@@ -169,6 +174,7 @@ void ShotPainter::PaintSolid(const Pass& pass) {
     std::ranges::sort(queue);
 
     glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
     currentMaterial = nullptr;
     for (const auto& [rank, draw] : queue) PaintMesh(pass, *draw);
 }

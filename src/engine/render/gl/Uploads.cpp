@@ -84,7 +84,7 @@ Uploads::Uploads() {
             const GLint edge = wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
             glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, edge);
             glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, edge);
-            glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+            glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         }
     }
 }
