@@ -44,6 +44,18 @@ std::string StripTashkeel(std::string_view text) {
     return diacritics.ReplaceAll(Utf8::Repaired(text), "").value();
 }
 
+std::vector<bool> ProfaneBytes(const std::string& text) {
+    std::vector<bool> isBad(text.size());
+    for (const Pattern& list : Patterns()) {
+        Pattern::Result word = list.Find(text);
+        for (; word.outcome == Pattern::Outcome::Match && word.end > word.begin; word = list.Find(text, word.end)) {
+            std::fill(isBad.begin() + word.begin, isBad.begin() + word.end, true);
+        }
+        if (word.outcome == Pattern::Outcome::GaveUp) isBad.assign(text.size(), true);
+    }
+    return isBad;
+}
+
 }  // namespace
 
 bool ContainsProfanity(std::string_view text) {
@@ -60,6 +72,18 @@ std::string ReplaceProfanity(std::string_view text) {
         result = std::move(*masked);
     }
     return result;
+}
+
+std::string MarkProfanity(std::string_view text, std::string_view prefix, std::string_view suffix) {
+    const std::string stripped = StripTashkeel(text);
+    const std::vector<bool> isBad = ProfaneBytes(stripped);
+    std::string marked;
+    for (size_t i = 0; i < stripped.size(); ++i) {
+        if (isBad[i] && (i == 0 || !isBad[i - 1])) marked += prefix;
+        marked += stripped[i];
+        if (isBad[i] && (i + 1 == stripped.size() || !isBad[i + 1])) marked += suffix;
+    }
+    return marked;
 }
 
 }  // namespace Ovyn::ProfanityFilter

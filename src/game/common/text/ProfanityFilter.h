@@ -12,4 +12,7 @@ bool ContainsProfanity(std::string_view text);
 /// The text without its diacritics, and with "****" for each word found.
 std::string ReplaceProfanity(std::string_view text);
 
+/// The text without its diacritics, and with each word found between the two marks.
+std::string MarkProfanity(std::string_view text, std::string_view prefix, std::string_view suffix);
+
 }  // namespace Ovyn::ProfanityFilter
