@@ -22,7 +22,7 @@ std::span<const RecipeKind> GameRecipeKinds() {
         {"rim", BakeRim, {"cars"}},
         {"tire", BakeTire, {"cars"}},
         {"flags", BakeFlags, {"pictures"}},
-        {"place", BakePlace, {"places"}},
+        {"place", BakePlace, {"places", "pictures"}},
         {"props", BakeProps, {"places"}},
         {"sounds", BakeSounds, {"sounds"}},
     };

@@ -116,17 +116,22 @@ private:
         return attributes;
     }
 
+    /// In 16 bits where they fit.
+    Json AddIndices(const Shape& shape) {
+        std::vector<std::uint32_t> indices;
+        for (const Triangle& corners : shape.triangles)
+            indices.insert(indices.end(), {corners.x, corners.z, corners.y});
+        if (shape.vertices.size() >= UINT16_MAX) return AddAccessor(indices, "SCALAR", kInt);
+        return AddAccessor(std::vector<std::uint16_t>(indices.begin(), indices.end()), "SCALAR", kShort);
+    }
+
     /// The mesh's index; null when there is nothing to draw.
     Json AddMesh(const std::string& name, const Surfaces& surfaces, bool skinned) {
         Json primitives;
         for (const auto& [material, shape] : surfaces) {
             if (shape.triangles.empty()) continue;
-            std::vector<std::uint32_t> indices;
-            for (const Triangle& corners : shape.triangles) {
-                indices.insert(indices.end(), {corners.x, corners.z, corners.y});
-            }
             primitives.push_back({{"attributes", AddAttributes(shape.vertices, skinned)},
-                                  {"indices", AddAccessor(indices, "SCALAR", kInt)},
+                                  {"indices", AddIndices(shape)},
                                   {"material", AddMaterial(material)}});
         }
         if (primitives.empty()) return {};

@@ -2,6 +2,7 @@
 
 #include "bake/places/Markers.h"
 #include "bake/places/Part.h"
+#include "bake/places/Preview.h"
 #include "engine/navigation/NavMeshBuilder.h"
 
 namespace Ovyn::Bake {
@@ -56,6 +57,8 @@ void BakePlace(const Recipe& recipe, Job& job) {
     job.WriteModel(model, scenery.ToModel());
     job.WriteTemplate("Layouts/" + job.Stem(), layout);
     if (recipe["navigation"]) WriteNavigation(recipe["navigation"], scenery, origin, job);
+    if (recipe["preview"])
+        job.WriteImage("Maps/" + job.Stem(), PhotographPlace(recipe["preview"], scenery.AsOneMesh(), job));
 }
 
 void BakeProps(const Recipe& recipe, Job& job) {

@@ -123,18 +123,18 @@ Shape Fill(const Route& route, float height, float tileSize) {
 }
 
 Shape Ridge(const Route& route, float height, float width) {
-    constexpr int kRows = 6;
-    const int columns = static_cast<int>(std::ceil(route.Length() / width * kRows));
+    constexpr int kRows = 10;
+    const int columns = static_cast<int>(std::ceil(route.Length() / width * 2 * kRows));
     const auto place = [&](Vec2 share) {
         const Station station = route.At(share.x * route.Length());
         const Vec3 point = AtHeight(station.position, 0) + station.Right() * width * (0.5f - share.y);
         const Vec2 plan = PlanOf(point) / width;
-        const float crags = 1 - std::abs(glm::perlin(plan * 2.3f)) - 0.4f * std::abs(glm::perlin(plan * 5.1f));
+        const float crags = 1 - std::abs(glm::perlin(plan * 2.7f)) - 0.5f * std::abs(glm::perlin(plan * 6.1f));
         const float massif = 0.7f + 0.6f * glm::perlin(plan * 0.6f);
         const float ends = route.IsClosed() ? 1 : std::min(1.0f, 12 * std::min(share.x, 1 - share.x));
         return point + kUp * height * (crags * massif * ends * (1 - std::abs(2 * share.y - 1)) - 0.05f);
     };
-    return Sheet(columns, kRows, place, 25);
+    return Sheet(columns, kRows, place, 40);
 }
 
 }  // namespace

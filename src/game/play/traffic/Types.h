@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Ovyn {
+
+void RegisterTrafficTypes();
+
+}  // namespace Ovyn
