@@ -1,0 +1,139 @@
+#include "game/customization/CarCustomization.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "game/common/editor/EditorMarks.h"
+#include "game/common/values/ColorExtensions.h"
+#include "game/customization/CarSpawner.h"
+#include "game/customization/applier/RecordRepair.h"
+#include "game/customization/decals/DecalsRuntime.h"
+#include "game/profile/DataManager.h"
+#include "game/vehicle/controller/TolvexCarControllerV.h"
+#include "game/vehicle/wheels/TolvexCarControllerWheelCollider.h"
+
+namespace Ovyn::CarCustomization {
+
+void CarCustomization::Describe(Description<CarCustomization>& type) {
+    OVYN_FIELDS(type, CarId, AutoApplyDefaultData, LockCustomizationData, DecalsManager, GlassWritingScript,
+                FrontLicensePlate, RearLicensePlate, FrontLicenseScale, RearLicenseScale, FrontLicenseScaleWide,
+                RearLicenseScaleWide, CarController);
+    OVYN_STATE(type, BodyPaints, WindowGlassMat, CarCustomData);
+    type.Method("SaveAll", &CarCustomization::SaveAll).Mark(EditorTools::ButtonAttribute{"Save All"});
+}
+
+void CarCustomization::Initialize() {
+    if (!CarController) CarController = Node().Get<TolvexCarControllerV>();
+    if (!CarController) return Log::Error("Missing car controller script!");
+
+    const TolvexCarControllerV& car = *CarController;
+    front.AddWheel(car.FrontLeftWheelCollider, car.FrontLeftWheelTransform);
+    front.AddWheel(car.FrontRightWheelCollider, car.FrontRightWheelTransform);
+    rear.AddWheel(car.RearLeftWheelCollider, car.RearLeftWheelTransform);
+    rear.AddWheel(car.RearRightWheelCollider, car.RearRightWheelTransform);
+    for (std::size_t i = 0; i < std::min(car.ExtraRearWheelsCollider.size(), car.ExtraRearWheelsTransform.size());
+         ++i) {
+        rear.AddWheel(car.ExtraRearWheelsCollider[i], car.ExtraRearWheelsTransform[i]);
+    }
+    CollectMaterials();
+    if (AutoApplyDefaultData) ApplyDefaultData();
+}
+
+void CarCustomization::CollectMaterials() {
+    for (MeshRenderer* renderer : Node().GetAllInChildren<MeshRenderer>()) {
+        for (int slot = 0; slot < std::ssize(renderer->Materials); ++slot) {
+            const std::string name = renderer->Materials[slot] ? renderer->Materials[slot]->Name : "";
+            if (name.find("Paint") != name.npos) {
+                BodyPaints.push_back(renderer->OwnMaterial(slot));
+                if (DecalsManager) DecalsManager->AffectedMeshFilters.push_back(renderer);
+            } else if (name.find("Window") != name.npos) {
+                WindowGlassMat = renderer->OwnMaterial(slot);
+            }
+        }
+    }
+}
+
+void CarCustomization::ApplySaveData(std::shared_ptr<Record> data, VoidCallback onComplete, VoidCallback onFailed) {
+    CarCustomData = std::move(data);
+    Apply(std::move(onComplete), std::move(onFailed));
+}
+
+void CarCustomization::ApplySaveData(VoidCallback onComplete, VoidCallback onFailed) {
+    Apply(std::move(onComplete), std::move(onFailed));
+}
+
+void CarCustomization::ApplyDefaultData() {
+    ApplySaveData(Record::GetDefaultData(CarId));
+}
+
+Task<> CarCustomization::ApplySaveDataAsync(std::shared_ptr<Record> data) {
+    CarCustomData = std::move(data);
+    return Apply({}, {});
+}
+
+Task<> CarCustomization::Apply(VoidCallback onComplete, VoidCallback onFailed) {
+    if (!CarCustomData) {
+        Log::Error("[CarCustomization]: Car custom data object was not initialized.");
+        if (onFailed) onFailed();
+        co_return;
+    }
+    co_await NextFrame();  // by then the wheels have started
+    try {
+        ApplyRecord(Applied());
+        if (onComplete) onComplete();
+    } catch (const std::exception& error) {
+        Log::Error("Exception thrown while applying car save data. Exception {} ({})", error.what(), LogName());
+        if (onFailed) onFailed();
+    }
+}
+
+// The order is fixed: later steps use the wheels and materials that earlier ones make.
+void CarCustomization::ApplyRecord(Record& record) {
+    if (!CarController) throw std::runtime_error("The car has no controller.");
+    RepairNumbers(record);
+    ApplyPaint(record);
+    ApplyWheels(record);
+    UpdateDecals();
+    ApplyGlassWriting(record);
+    SetLicensePlateValue(record.LicensePlateValue);
+}
+
+void CarCustomization::ApplyWheels(Record& record) {
+    front.ApplyShape(record);
+    rear.ApplyShape(record);
+    RegenerateAllWheels();
+    front.ApplyLooks(record);
+    rear.ApplyLooks(record);
+    if (Color color; ColorExtensions::HexToColor(record.WheelsSmokeColor, color)) SetWheelsSmokeColor(color);
+}
+
+CarCustomization::Record& CarCustomization::Applied() const {
+    if (!CarCustomData) throw std::runtime_error("The car holds no record.");
+    return *CarCustomData;
+}
+
+void CarCustomization::SaveAll() {
+    const std::shared_ptr<PlayerCar> owned = DataManager::FindCar(CarId);
+    if (!owned || !CarCustomData) return;
+    owned->CustomData = Record::Copy(*CarCustomData);
+    DataManager::SaveData();
+    std::shared_ptr<PlayerCar>& selected = CarSpawner::SelectedCar;
+    if (selected && selected->CarId == CarId) selected = PlayerCar::Copy(*owned);
+}
+
+void CarCustomization::RegenerateAllWheels() {
+    front.Regenerate();
+    rear.Regenerate();
+}
+
+void CarCustomization::SetWheelsSmokeColor(const Color& color) {
+    if (AreNearlyEqual(color, wheelsSmokeColor)) return;
+    wheelsSmokeColor = color;
+    Applied().WheelsSmokeColor = ColorExtensions::ToHex(color);
+    RefreshWheelsSmokeColor();
+}
+
+void CarCustomization::RefreshWheelsSmokeColor() {
+    front.SetSmokeColor(wheelsSmokeColor);
+    rear.SetSmokeColor(wheelsSmokeColor);
+}
+
+}  // namespace Ovyn::CarCustomization

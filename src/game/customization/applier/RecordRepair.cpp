@@ -1,0 +1,55 @@
+#include "game/customization/applier/RecordRepair.h"
+
+#include "engine/core/Log.h"
+
+namespace Ovyn::CarCustomization {
+namespace {
+
+/// Far beyond anything that the garage makes, and small enough for its products to stay finite.
+constexpr float kLargest = 10'000;
+
+bool IsWithin(float value, float lowest) {
+    return value >= lowest && value <= kLargest;
+}
+
+template <class Vector>
+bool IsWithin(const Vector& vector, float lowest)
+    requires requires { Vector::length(); }
+{
+    for (int i = 0; i < Vector::length(); ++i) {
+        if (!IsWithin(vector[i], lowest)) return false;
+    }
+    return true;
+}
+
+template <class Record, class Value>
+void Repair(Record& record, Value Record::* field, std::string_view name, float lowest = -kLargest) {
+    if (IsWithin(record.*field, lowest)) return;
+    Log::Warning("[CarCustomization]: {} is not usable, and takes its default.", name);
+    record.*field = Record().*field;
+}
+
+}  // namespace
+
+void RepairNumbers(CarCustomData& record) {
+    Repair(record, &CarCustomData::WheelCamber, "WheelCamber");
+    Repair(record, &CarCustomData::AxleWidth, "AxleWidth");
+    Repair(record, &CarCustomData::Suspension, "Suspension", 0);
+    for (const auto& paint : record.BodyPaint) {
+        Repair(*paint, &PaintData::Metallic, "Metallic");
+        Repair(*paint, &PaintData::Smoothness, "Smoothness");
+    }
+    for (const auto& wheels : record.WheelCustoms) {
+        Repair(*wheels, &WheelCustomData::RimSize, "RimSize", 1);
+        Repair(*wheels, &WheelCustomData::TireWidth, "TireWidth", 1);
+        Repair(*wheels, &WheelCustomData::TireProfile, "TireProfile", 0);
+    }
+    for (const auto& decal : record.Decals.DecalsList) {
+        Repair(*decal, &DecalInfo::Position, "A decal's Position");
+        Repair(*decal, &DecalInfo::Rotation, "A decal's Rotation");
+        Repair(*decal, &DecalInfo::ExtraRotation, "A decal's ExtraRotation");
+        Repair(*decal, &DecalInfo::Scale, "A decal's Scale");
+    }
+}
+
+}  // namespace Ovyn::CarCustomization
