@@ -117,7 +117,8 @@ void TouchJoystick::Follow(const PointerEvent& event) {
     const Frame& frame = Frame::Of(*this);
     const Rect rect = frame.LocalRect();
     if (rect.width <= 0) return;
-    Deflect(ClampLength((frame.ScreenToLocal(event.Position) - rect.Center()) / (rect.width / 2), 1));
+    const Vec2 free(!AxisX.empty(), !AxisY.empty());  // with one axis it is a slider that springs back
+    Deflect(ClampLength(free * (frame.ScreenToLocal(event.Position) - rect.Center()) / (rect.width / 2), 1));
 }
 
 void TouchJoystick::Deflect(Vec2 fraction) {
