@@ -59,11 +59,14 @@ void BakeCar(const Recipe& recipe, Job& job) {
     job.WriteTemplate("Cars/Bodies/" + job.Stem(), {{"use", modelPath}, {"children", children}});
 }
 
-void BakeProp(const Recipe& recipe, Job& job) {
+Model BuildProp(const Recipe& recipe, Job& job) {
     Bodywork pieces(recipe["looks"], {});
     AddFittings(recipe["fittings"], Detail::Fine, pieces);
-    job.WriteModel(job.Name(), {.root = {.name = job.Stem(), .surfaces = pieces.nodes.at("Trim")},
-                                .finishes = LoadFinishes(job)});
+    return {.root = {.name = job.Stem(), .surfaces = pieces.nodes.at("Trim")}, .finishes = LoadFinishes(job)};
+}
+
+void BakeProp(const Recipe& recipe, Job& job) {
+    job.WriteModel(job.Name(), BuildProp(recipe, job));
 }
 
 }  // namespace Ovyn::Bake

@@ -7,7 +7,9 @@ namespace Ovyn::Bake {
 /// The template `Cars/Bodies/<id>`, with its model and its collision hull.
 void BakeCar(const Recipe& recipe, Job& job);
 
-/// The model `<name>`, made of fittings alone.
+/// A model of fittings alone.
+Model BuildProp(const Recipe& recipe, Job& job);
+/// The same as the model `<name>`.
 void BakeProp(const Recipe& recipe, Job& job);
 
 }  // namespace Ovyn::Bake

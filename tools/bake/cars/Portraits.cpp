@@ -1,5 +1,6 @@
 #include "bake/cars/Portraits.h"
 
+#include "bake/cars/Car.h"
 #include "bake/cars/CarModel.h"
 #include "bake/pictures/Photo.h"
 
@@ -59,6 +60,9 @@ void BakePoster(const Recipe& recipe, Job& job) {
         const Quat steering = Euler({0, entry["steering"].Or(0).Number(), 0});
         for (ModelNode& node : car.root.children) {
             if (node.name.starts_with("WheelFront")) node.rotation = steering * node.rotation;
+            if (node.name == "CrownPoint" && entry["wears"]) {
+                node.children.push_back(BuildProp(job.LoadRecipe(entry["wears"].Text()), job).root);
+            }
         }
         set.Add(car, {{kPaintMaterial, entry["skin"] ? &skins.emplace_back(LoadSkin(entry["skin"], job)) : nullptr}});
     }

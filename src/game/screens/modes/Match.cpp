@@ -1,0 +1,80 @@
+#include "game/screens/modes/Match.h"
+
+#include "engine/core/Strings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/common/text/Translation.h"
+#include "game/online/ads/AdsHelper.h"
+#include "game/online/network/Network.h"
+#include "game/play/hud/GameplayUI.h"
+#include "game/profile/DataManager.h"
+#include "game/profile/setup/GameManager.h"
+#include "game/screens/shell/PauseScreen.h"
+#include "game/widgets/BlackFade.h"
+#include "game/widgets/PopUps.h"
+#include "game/widgets/animation/PanelAnimations.h"
+
+namespace Ovyn {
+namespace {
+
+constexpr int kConsolation = 500;  // gold for the ad, when the match paid nothing
+constexpr int kMainMenuIndex = 1;
+constexpr float kLeaveFadeSeconds = 0.5f;
+
+void LeaveForMainMenu(const std::string& placement) {
+    PauseScreen::LeavePlay();
+    Common::BlackFade::FadeIn([] { PauseScreen::LoadScene(kMainMenuIndex); }, kLeaveFadeSeconds);
+    Ads::AdsHelper::ShowInterstitialByOrder(false, placement);
+}
+
+}  // namespace
+
+bool Match::IsPlaying(GameMods mode) {
+    return GameManager::CurrentMod == mode && GameManager::IsInGameScene();
+}
+
+Task<double> Match::AgreeOnStart(const Object&, std::string key, double delay) {
+    if (Network::IsMasterClient()) {
+        const double start = Network::ServerTime() + delay;
+        Network::Client().SetRoomProperties({{key, start}});
+        co_return start;
+    }
+    co_await Until([key] { return Network::RoomProperty<double>(key).has_value(); });
+    co_return *Network::RoomProperty<double>(key);
+}
+
+void Match::ClearHud() {
+    if (const auto hud = GameplayUI::Instance()) {
+        SetActive(hud->DriftPointsHolder, false);
+        SetActive(hud->ChatBttn, false);
+    }
+}
+
+void ModeEndUI::Describe(Description<ModeEndUI>& type) {
+    OVYN_FIELDS(type, WinnerNameTxt, RewardAmountTxt, UIRoot, UIAnim, NextBttn, DoubleRewardBttn);
+}
+
+void ModeEndUI::Init(const Object& owner, std::string doubleRewardPlacement, std::string nextPlacement) {
+    NextBttn->OnClick.Subscribe(owner, [nextPlacement] { LeaveForMainMenu(nextPlacement); });
+    DoubleRewardBttn->OnClick.Subscribe(owner, [this, &owner, doubleRewardPlacement] {
+        Ads::AdsHelper::ShowRewarded("rewarded", doubleRewardPlacement, TiedTo(owner, [this] { PayAgain(); }));
+    });
+    UIRoot->SetActive(false);
+}
+
+void ModeEndUI::Show(const std::string& headline, int reward) {
+    WinnerNameTxt->SetText(headline);
+    RewardAmountTxt->SetText(fmt::format("+{}", reward));
+    rewardAmount = reward > 0 ? reward : kConsolation;
+    DataManager::UpdateGold(reward);
+    UIRoot->SetActive(true);
+    UIAnim->In();
+}
+
+void ModeEndUI::PayAgain() const {
+    DataManager::UpdateGold(rewardAmount);
+    PopUps::ShowSingleBttnPopup(Translation::GetFixed("congratulations"), Fill(Translation::Get("you_got"), rewardAmount),
+                                {}, Translation::GetFixed("ok"));
+}
+
+}  // namespace Ovyn

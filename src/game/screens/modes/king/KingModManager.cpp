@@ -1,0 +1,89 @@
+#include "game/screens/modes/king/KingModManager.h"
+
+#include "engine/core/Random.h"
+#include "engine/ui/Label.h"
+#include "game/common/text/LocalizedString.h"
+#include "game/online/network/Network.h"
+#include "game/play/ai/AICarDriver.h"
+#include "game/play/car/CarController.h"
+#include "game/profile/setup/GameManager.h"
+#include "game/screens/modes/MatchTexts.h"
+#include "game/screens/modes/king/KingModCrown.h"
+#include "game/screens/modes/king/KingModPlayer.h"
+#include "game/screens/prompts/RateUsPopup.h"
+
+namespace Ovyn {
+
+using VehicleController::CarController;
+
+constexpr const char* kStartTimeKey = "KMST";
+
+void KingModManager::Describe(Description<KingModManager>& type) {
+    OVYN_FIELDS(type, CrownSpawnPoints, UIRoot, KingNameTxt, TimerTxt, EndUI, GameSessionTimeInSeconds);
+    OVYN_STATE(type, CurrentKing, CurrentCrownHolderActorNr, KingModCrownRef);
+}
+
+KingModCrown* KingModManager::Crown() {
+    const auto manager = Instance();
+    return manager ? manager->KingModCrownRef.Get() : nullptr;
+}
+
+void KingModManager::OnCreate() {
+    if (GameManager::CurrentMod != GameMods::King) {
+        UIRoot->Destroy();
+        Node().Destroy();
+        return;
+    }
+    Instancer::OnCreate();
+    CurrentKing = nullptr;
+    CurrentCrownHolderActorNr = kNoHolder;
+    UIRoot->SetActive(true);
+    KingNameTxt->SetText("");
+    EndUI.Init(*this, "mod_king_double_reward", "king_mod_end_screen");
+    Match::ClearHud();
+    Begin();
+}
+
+Task<> KingModManager::Begin() {
+    if (Network::IsMasterClient()) SpawnCrown();
+    gameStartTime = co_await Match::AgreeOnStart(*this, kStartTimeKey);
+}
+
+void KingModManager::SpawnCrown() {
+    if (CrownSpawnPoints.empty()) return;
+    const SceneObject& point = *Random::Pick(CrownSpawnPoints);
+    Network::InstantiateForRoom("Crown", point.Position(), point.Rotation());
+}
+
+void KingModManager::OnEnable() {
+    CarController::OnAICarCreated.Subscribe(*this, [this](CarAI::AICarDriver& driver) { SendAfterCrown(Ref(driver)); });
+}
+
+void KingModManager::OnDisable() {
+    CarController::OnAICarCreated.Unsubscribe(*this);
+}
+
+Task<> KingModManager::SendAfterCrown(Ref<CarAI::AICarDriver> driver) {
+    Log::Info("[KingModMan]: OnAICarCreated {}", driver->Node().Name);
+    driver->BehaviourType = CarAI::AICarBehaviour::ChaseTarget;
+    co_await Until([this] { return static_cast<bool>(KingModCrownRef); });
+    if (driver) driver->FollowTarget = &KingModCrownRef->Node();
+}
+
+void KingModManager::OnFrame() {
+    if (!gameStartTime) return TimerTxt->SetText("--:--");
+    const double secondsLeft = *gameStartTime + GameSessionTimeInSeconds - Network::ServerTime();
+    if (secondsLeft <= 0) return EndGame();
+    TimerTxt->SetText(Match::TimeLeftText(secondsLeft));
+}
+
+void KingModManager::EndGame() {
+    gameStartTime.reset();
+    const std::string& king = KingNameTxt->Text();
+    const bool hasWon = CurrentCrownHolderActorNr == Network::LocalPlayer()->ActorNumber;
+    EndUI.Show(king.empty() ? LocalizedString("لا احد", "NONE").GetValueFixed() : king, hasWon ? Match::kPrize : 0);
+    Network::Client().LeaveRoom(/*keepSeat=*/true);
+    RateUsPopup::SetWins(RateUsPopup::Wins() + 1);
+}
+
+}  // namespace Ovyn
