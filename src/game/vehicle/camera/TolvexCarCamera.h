@@ -11,6 +11,7 @@ class TolvexCarControllerV;
 class TolvexCarFixedCamera;
 class TolvexCarHoodCamera;
 class TolvexCarWheelCamera;
+struct RaycastHit;
 
 /// The rig that follows the player's car. The rig carries the pose of the mode, its pivot the shake of an impact,
 /// and under the pivot hangs the camera. Angles are degrees, distances metres.
@@ -126,6 +127,7 @@ private:
     void OnPhysicsStep() override;
     void OnLateFrame() override;
 
+    void AssembleRig();
     void HandleZvcPlayerCollision(TolvexCarControllerV& car, const Contact& collision);
     SceneObject* ActiveCar() const;
     bool IsAvailable(CameraMode mode) const;
@@ -141,14 +143,15 @@ private:
     void FIXED();
     void CINEMATIC();
     void TOP(const SceneObject& car);
-    void DrawRay(const SceneObject& car);
 
     // …Chase
     void TPS(const SceneObject& car);
-    Quat FollowRotation(const SceneObject& car);
-    float FollowYaw(float yaw, float restingYaw, float carYaw, float smoothTime);
+    Quat FollowRotation();
+    float FollowYaw(float yaw, float carYaw, bool looksBack, float smoothTime);
+    float ChaseSmoothTime() const;
     void SettleShake();
-    void OccludeRay(const SceneObject& car);
+    void OccludeRay();
+    std::optional<RaycastHit> FindObstruction() const;
 
     CameraMode lastCameraMode = CameraMode::TPS;
     int cameraSwitchCount = 0;

@@ -212,6 +212,8 @@ public:
     RigidBody* rigid() const;
     /// Every wheel below the car, inactive ones included.
     const std::vector<Ref<Wheel>>& allWheelColliders() const;
+    /// Where rays start: the centre of mass, as the car's origin may lie on the ground.
+    Vec3 Middle() const { return COM ? COM->Position() : Node().Position(); }
     /// m/s, in the car's own axes.
     Vec3 LocalVelocity() const;
     /// `currentGear` held to the table, as it may come from a peer or a replay. Without gears it drives nothing.
@@ -287,6 +289,7 @@ private:
     void RememberTorqueCurveValues();
     void RefreshTorqueCurve();
     void RefreshGears();
+    int GearWithinTable(int gear) const;
     float PoweredWheelRpm() const;
     void UpdateSteerAngle();
     void RunEngine();
@@ -323,10 +326,13 @@ private:
     void PlayEngineSounds();
     void PlayWindAndBrakes();
     void PlayReversingBeeper();
+    void PlayStarter();
+    void PlayGearShift();
     void PlayBlowOff();
+    void PlayCrash(const Contact& contact);
 
     // …Contacts
-    void PlayCrash(const Contact& contact);
+    bool IsDamagedBy(const Contact& contact) const;
     void ShowContactSparks(const Contact& contact);
     void ShowScratchSparks(const Contact& contact);
 
@@ -334,6 +340,7 @@ private:
     mutable std::vector<Ref<Wheel>> _allWheelColliders;
     Ref<SceneObject> allContactParticles;
     std::optional<Quat> orgSteeringWheelRot;
+    Routine starter;
 
     // What the torque curve was last built from.
     float oldEngineTorque = 0, oldMaxTorqueAtRPM = 0, oldMinEngineRPM = 0, oldMaxEngineRPM = 0;

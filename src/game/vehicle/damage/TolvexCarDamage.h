@@ -9,6 +9,7 @@ namespace Ovyn {
 
 class Mesh;
 class MeshRenderer;
+class SceneObject;
 class TolvexCarControllerLight;
 class TolvexCarControllerV;
 class TolvexCarControllerWheelCollider;
@@ -80,10 +81,10 @@ public:
     void DetachWheel(Wheel& wheel);
 
     /// For a car without automatic installation.
-    void GetMeshes(std::vector<Ref<MeshRenderer>> given);
+    void GetMeshes(std::vector<Ref<MeshRenderer>> given) { meshFilters = std::move(given); }
     void GetLights(std::vector<Ref<TolvexCarControllerLight>> given) { lights = std::move(given); }
     void GetParts(std::vector<Ref<TolvexCarDetachablePart>> given) { detachableParts = std::move(given); }
-    void GetWheels(std::vector<Ref<Wheel>> given);
+    void GetWheels(std::vector<Ref<Wheel>> given) { wheels = std::move(given); }
 
 private:
     /// Made on the first dent, when the renderer gets a mesh of its own: other cars share the one it had.
@@ -91,17 +92,22 @@ private:
         std::shared_ptr<Mesh> original;
         std::shared_ptr<Mesh> dented;
         std::vector<Vec3> targets;
+        /// What the authored normals differ by from computed ones, so that undented panels keep their shading.
+        std::vector<Vec3> normalBias;
     };
 
     struct WheelRecord {
+        Ref<Wheel> wheel;
         Vec3 original;
         Vec3 target;
     };
 
     void GatherMeshes();
+    bool IsOnWheel(const SceneObject& object) const;
     void RefreshRecords();
     void DamageMesh(float impulse);
-    void Dent(MeshRecord& record, const Vec3& centre, const Vec3& push) const;
+    MeshRecord& RecordOf(size_t index);
+    void Dent(MeshRecord& record, const Vec3& centre, const Vec3& inward, float impulse) const;
     void DamageWheel(float impulse);
     void DamagePart(float impulse);
     void DamageLight(float impulse);
@@ -109,6 +115,7 @@ private:
     float FollowRate() const;
     void MoveVertices(const MeshRecord& record, const std::vector<Vec3>& goals) const;
     bool RepairMeshes();
+    void RestoreMeshes();
     bool RepairWheels();
 
     std::vector<MeshRecord> meshData;    // in the order of `meshFilters`

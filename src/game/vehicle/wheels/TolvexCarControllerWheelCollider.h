@@ -7,6 +7,7 @@ namespace Ovyn {
 
 class ParticleEmitter;
 class RigidBody;
+class Terrain;
 class WheelCollider;
 struct GroundHit;
 struct GroundMaterialFrictions;
@@ -80,7 +81,7 @@ public:
     static FrictionCurve SetFrictionCurves(FrictionCurve curve, float extremumSlip, float extremumValue,
                                            float asymptoteSlip, float asymptoteValue);
     /// Where a point of the world lies on the layer map of a terrain.
-    static Vec3 ConvertToSplatMapCoordinate(const Bounds& terrain, const Vec2& alphamapSize, const Vec3& position);
+    static Vec3 ConvertToSplatMapCoordinate(const Terrain& terrain, const Vec3& position);
 
 private:
     using Ground = GroundMaterialFrictions;

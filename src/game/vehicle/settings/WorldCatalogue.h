@@ -6,9 +6,9 @@ namespace Ovyn {
 
 /// A catalogue that is loaded on first use and lasts as long as the world. Cheap enough to ask for in every step.
 template <class T>
-class KeptCatalogue {
+class WorldCatalogue {
 public:
-    explicit KeptCatalogue(std::string path) : path(std::move(path)) {}
+    explicit WorldCatalogue(std::string path) : path(std::move(path)) {}
 
     /// None while there is no such catalogue.
     T* Find() {
