@@ -12,6 +12,8 @@ struct RaycastHit {
     Vec3 Point;
     Vec3 Normal;
     float Distance = 0;
+    /// What moves the collider; none for one that stands still.
+    Ref<RigidBody> Body;
 };
 
 enum class Triggers { Hit, Ignore };

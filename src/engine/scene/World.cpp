@@ -113,6 +113,7 @@ void World::RunPhysicsSteps() {
     while (clock.PhysicsNow + Time::kPhysicsStep <= clock.Now) {
         clock.PhysicsNow += Time::kPhysicsStep;
         clock.InPhysicsStep = true;
+        CallSystems(&System::BeforePhysicsStep);
         CallHook(Hook::PhysicsStep, &Component::OnPhysicsStep);
         CallSystems(&System::PhysicsStep);
         Detail::ResumeFlows(Detail::WaitPoint::PhysicsStep);

@@ -16,6 +16,7 @@ public:
 
     /// Input and pointer events; service messages.
     virtual void BeginFrame() {}
+    virtual void BeforePhysicsStep() {}
     /// After the components' OnPhysicsStep.
     virtual void PhysicsStep() {}
     /// After this frame's physics steps, if any: where bodies are interpolated.

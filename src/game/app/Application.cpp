@@ -6,6 +6,7 @@
 #include "engine/audio/Types.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/Types.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Types.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/DataFolder.h"
@@ -106,6 +107,7 @@ void Application::AddSystems() {
     world->AddSystem<Cloud::CloudSystem>([&services] { return services.ServerAddress(); });
 
     // Simulation
+    world->AddSystem<PhysicsSystem>();
 
     // Animation and interface
     world->AddSystem<AnimationSystem>();

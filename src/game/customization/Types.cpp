@@ -1,5 +1,8 @@
 #include "game/customization/Types.h"
 
+#include "game/customization/CarCustomization.h"
+#include "game/customization/CarSpawner.h"
+#include "game/customization/applier/GlassWritingContainer.h"
 #include "game/customization/decals/DecalsRuntime.h"
 #include "game/customization/plates/PlainLicenses.h"
 #include "game/customization/plates/TwinLicenses.h"
@@ -8,6 +11,8 @@
 namespace Ovyn {
 
 void RegisterCustomizationTypes() {
+    RegisterTypes<CarCustomization::CarCustomization, CarCustomization::GlassWritingContainer,
+                  CarCustomization::DecalGroupsGenerator, CarSpawner>();
     RegisterTypes<CarCustomization::DecalsRuntime, CarCustomization::CustomWheelGenerator>();
     RegisterTypes<LicenseBase, LicenseJordan, LicenseBahrain, LicenseKuwait, LicenseKSA, LicenseOman, LicenseQatar,
                   LicenseAbuDhabi, LicenseDubai, LicenseIraq, LicenseEgypt, LicenseLibya, LicenseSudan, LicenseYemen,

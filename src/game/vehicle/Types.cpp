@@ -6,11 +6,6 @@
 #include "game/vehicle/accessories/WheelAccessories.h"
 #include "game/vehicle/ai/TolvexAiCarController.h"
 #include "game/vehicle/ai/TolvexCarPoliceSiren.h"
-#include "game/vehicle/controls/DrivingControls.h"
-#include "game/vehicle/controls/SettingsWidgets.h"
-#include "game/vehicle/controls/TolvexCarInfoLabel.h"
-#include "game/vehicle/props/WeaponShooter.h"
-#include "game/vehicle/tools/TolvexCarRecorder.h"
 #include "game/vehicle/camera/CameraMounts.h"
 #include "game/vehicle/camera/TolvexCarCamera.h"
 #include "game/vehicle/camera/TolvexCarCameraCarSelection.h"
@@ -18,12 +13,17 @@
 #include "game/vehicle/camera/TolvexCarFixedCamera.h"
 #include "game/vehicle/camera/TolvexCarMobileUIDrag.h"
 #include "game/vehicle/controller/TolvexCarControllerV.h"
+#include "game/vehicle/controls/DrivingControls.h"
+#include "game/vehicle/controls/SettingsWidgets.h"
+#include "game/vehicle/controls/TolvexCarInfoLabel.h"
 #include "game/vehicle/damage/TolvexCarDetachablePart.h"
 #include "game/vehicle/lights/TolvexCarControllerExhaust.h"
 #include "game/vehicle/lights/TolvexCarControllerLight.h"
 #include "game/vehicle/props/CrashProps.h"
 #include "game/vehicle/props/Stations.h"
 #include "game/vehicle/props/TolvexCarTruckTrailer.h"
+#include "game/vehicle/props/WeaponShooter.h"
+#include "game/vehicle/tools/TolvexCarRecorder.h"
 #include "game/vehicle/wheels/TolvexCarControllerWheelCollider.h"
 #include "game/vehicle/wheels/TolvexSkidmarksManager.h"
 
@@ -35,11 +35,15 @@ void RegisterVehicleTypes() {
     RegisterTypes<TolvexCarCamera, TolvexCarHoodCamera, TolvexCarWheelCamera, TolvexCarMirror, TolvexCarFixedCamera,
                   TolvexCarCinematicCamera, TolvexCarFOVForCinematicCamera, TolvexCarMobileUIDrag,
                   TolvexCarCameraCarSelection>();
-    RegisterTypes<TolvexCarCaliper, TolvexCarSuspensionArm, TolvexCarSuspensionBumper, TolvexCarCharacterController, TolvexCarLOD, TolvexCarShadowRotConst>();
-    RegisterTypes<TolvexAiCarController, TolvexCarWaypoint, TolvexAiWaypointsContainer, TolvexAiBrakeZone, TolvexAiBrakeZonesContainer, TolvexCarPoliceSiren>();
+    RegisterTypes<TolvexCarCaliper, TolvexCarSuspensionArm, TolvexCarSuspensionBumper, TolvexCarCharacterController,
+                  TolvexCarLOD, TolvexCarShadowRotConst>();
+    RegisterTypes<TolvexAiCarController, TolvexCarWaypoint, TolvexAiWaypointsContainer, TolvexAiBrakeZone,
+                  TolvexAiBrakeZonesContainer, TolvexCarPoliceSiren>();
     RegisterTypes<TolvexCarTruckTrailer, TolvexCarTrailerAttachPoint, TolvexCarFuelStation, TolvexCarRepairStation,
-                  TolvexCarCrashHammer, TolvexCarCrashPress, TolvexCarCrashShredder, WeaponLauncher, WeaponShooter, TolvexCarRecorder>();
-    RegisterTypes<TolvexCarUIController, TolvexCarUIJoystick, TolvexCarUISteeringWheelController, TolvexCarUISliderTextReader, TolvexCarColorPickerBySliders, TolvexCarUseless, TolvexCarInfoLabel>();
+                  TolvexCarCrashHammer, TolvexCarCrashPress, TolvexCarCrashShredder, WeaponLauncher, WeaponShooter,
+                  TolvexCarRecorder>();
+    RegisterTypes<TolvexCarUIController, TolvexCarUIJoystick, TolvexCarUISteeringWheelController,
+                  TolvexCarUISliderTextReader, TolvexCarColorPickerBySliders, TolvexCarUseless, TolvexCarInfoLabel>();
 }
 
 }  // namespace Ovyn

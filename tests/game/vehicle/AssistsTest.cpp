@@ -8,8 +8,10 @@ namespace Ovyn {
 namespace {
 
 TEST(Assists, SlipNarrowsTheSteeringAndThenTakesItOver) {
-    const struct { float steer, slip, limited; } cases[] = {
-        {1, 0.4f, 0.6f}, {-1, 0.4f, -0.6f}, {0.2f, -0.4f, 0.2f}, {-1, 1.3f, 0.3f}, {1, -1.3f, -0.3f}, {0, 2.5f, 1}};
+    const struct {
+        float steer, slip, limited;
+    } cases[] = {{1, 0.4f, 0.6f},  {-1, 0.4f, -0.6f}, {0.2f, -0.4f, 0.2f},
+                 {-1, 1.3f, 0.3f}, {1, -1.3f, -0.3f}, {0, 2.5f, 1}};
     for (auto [steer, slip, limited] : cases) EXPECT_NEAR(Assists::LimitSteering(steer, slip), limited, 1e-6f) << slip;
 }
 
@@ -28,14 +30,18 @@ TEST(Assists, CounterSteeredWheelsGiveUpGripWithTheYawRate) {
 }
 
 TEST(WheelLaws, TheInnerWheelSteersMore) {
-    const struct { float input; bool isLeft; float angle; } cases[] = {
-        {1, false, 46.1f}, {1, true, 36.8f}, {-1, true, -46.1f}, {-1, false, -36.8f}, {0, true, 0}};
+    const struct {
+        float input;
+        bool isLeft;
+        float angle;
+    } cases[] = {{1, false, 46.1f}, {1, true, 36.8f}, {-1, true, -46.1f}, {-1, false, -36.8f}, {0, true, 0}};
     for (auto [input, isLeft, angle] : cases) EXPECT_NEAR(WheelLaws::AckermannAngle(input, 40, isLeft), angle, 0.05f);
 }
 
 TEST(WheelLaws, TractionControlCutsTwiceAndNeverReverses) {
-    const struct { float torque, slip, rpm, left; } cases[] = {
-        {1000, 1, 200, 250}, {-1000, -1, -200, -250}, {1000, 3, 200, 0}, {1000, 1, -200, 0}};
+    const struct {
+        float torque, slip, rpm, left;
+    } cases[] = {{1000, 1, 200, 250}, {-1000, -1, -200, -250}, {1000, 3, 200, 0}, {1000, 1, -200, 0}};
     for (auto [torque, slip, rpm, left] : cases) {
         EXPECT_FLOAT_EQ(WheelLaws::TractionControlled(torque, slip, rpm, 0.5f), left) << torque << " " << slip;
     }

@@ -28,18 +28,23 @@ TEST(Drivetrain, SpreadsGearsEvenlyUpToTheTopSpeed) {
 
 TEST(Drivetrain, TorquePeaksBetweenIdleAndRedline) {
     const Curve curve = MakeTorqueCurve(300, 5500, 1000, 7000);
-    const struct { float rpm, torque; } cases[] = {{0, 150}, {1000, 150}, {5500, 300}, {7000, 200}, {7500, 200}};
+    const struct {
+        float rpm, torque;
+    } cases[] = {{0, 150}, {1000, 150}, {5500, 300}, {7000, 200}, {7500, 200}};
     for (auto [rpm, torque] : cases) EXPECT_FLOAT_EQ(curve.Evaluate(rpm), torque) << rpm;
 }
 
 TEST(Drivetrain, ImplausibleInertiaIsReplaced) {
-    const struct { float authored, used; } cases[] = {{0.5f, 0.15f}, {0.01f, 0.02f}, {0.3f, 0.3f}};
+    const struct {
+        float authored, used;
+    } cases[] = {{0.5f, 0.15f}, {0.01f, 0.02f}, {0.3f, 0.3f}};
     for (auto [authored, used] : cases) EXPECT_EQ(PlausibleInertia(authored), used);
 }
 
 TEST(Drivetrain, EngineFollowsTheThrottleWhenOpenAndTheWheelsWhenEngaged) {
-    const struct { float fuel, throttle, clutch, rpm; } cases[] = {
-        {1, 0, 1, 1000}, {1, 1, 1, 7500}, {1, 1, 0, 4000}, {1, 0, 0, 4000}, {0, 1, 1, 0}};
+    const struct {
+        float fuel, throttle, clutch, rpm;
+    } cases[] = {{1, 0, 1, 1000}, {1, 1, 1, 7500}, {1, 1, 0, 4000}, {1, 0, 0, 4000}, {0, 1, 1, 0}};
     for (auto [fuel, throttle, clutch, rpm] : cases) {
         const EngineLoad load{1000, 7000, 0.15f, fuel, throttle, clutch, 3000};
         EXPECT_NEAR(Settled(load).Smoothed, rpm, 2) << fuel << " " << throttle << " " << clutch;
@@ -63,8 +68,9 @@ TEST(Drivetrain, LaunchClutchClosesAsTheWheelsPickUp) {
 }
 
 TEST(Drivetrain, SoundLayersCrossFadeWithTheRevs) {
-    const struct { float share, low, medium, high; } cases[] = {
-        {0.25f, 0.5f, 0.25f, 0}, {0.75f, 0.4375f, 0.625f, 0.5f}, {1, 0.25f, 0.5f, 1}};
+    const struct {
+        float share, low, medium, high;
+    } cases[] = {{0.25f, 0.5f, 0.25f, 0}, {0.75f, 0.4375f, 0.625f, 0.5f}, {1, 0.25f, 0.5f, 1}};
     for (auto [share, low, medium, high] : cases) {
         EXPECT_THAT(EngineSoundLayers(share), testing::FieldsAre(low, medium, high)) << share;
     }

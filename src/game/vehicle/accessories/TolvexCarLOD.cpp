@@ -56,7 +56,8 @@ Routine TolvexCarLOD::FillGroups() {
 }
 
 void TolvexCarLOD::OnFrame() {
-    if (const Camera* camera = Camera::Main()) distanceToCamera = Distance(Node().Position(), camera->Node().Position());
+    if (const Camera* camera = Camera::Main())
+        distanceToCamera = Distance(Node().Position(), camera->Node().Position());
     for (int i = 0; i < std::ssize(kReach); ++i) {
         if (distanceToCamera < kReach[i] * lodBias) level = i;
     }

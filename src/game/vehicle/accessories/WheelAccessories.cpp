@@ -55,7 +55,8 @@ void TolvexCarSuspensionBumper::SuspensionWheel::Init(WheelCollider& collider) {
 void TolvexCarSuspensionBumper::SuspensionWheel::Move(float distance) const {
     constexpr float kSpeed = 50;  // m/s
     if (!wheelCollider) return;
-    wheelCollider->SuspensionDistance = MoveTowards(wheelCollider->SuspensionDistance, distance, kSpeed * Time::Delta());
+    wheelCollider->SuspensionDistance =
+        MoveTowards(wheelCollider->SuspensionDistance, distance, kSpeed * Time::Delta());
 }
 
 void TolvexCarSuspensionBumper::Describe(Description<TolvexCarSuspensionBumper>& type) {

@@ -51,7 +51,8 @@ Quat TolvexCarCamera::FollowRotation() {
     const Vec3 own = EulerAngles(TPSLastRotation);
     const Vec3 aim = car.Node().EulerAngles();
 
-    float pitch = TPSLockX ? SmoothDampAngle(own.x, looksBack ? -aim.x : aim.x, xVelocity, smoothTime, Time::Delta()) : 0;
+    float pitch =
+        TPSLockX ? SmoothDampAngle(own.x, looksBack ? -aim.x : aim.x, xVelocity, smoothTime, Time::Delta()) : 0;
     if (useOrbitInTPSCameraMode && orbitY != 0) pitch = orbitY_Smoothed;
     const float yaw = FollowYaw(own.y, aim.y, looksBack, smoothTime);
     const float roll = TPSLockZ ? SmoothDampAngle(own.z, aim.z, zVelocity, smoothTime, Time::Delta()) : 0;

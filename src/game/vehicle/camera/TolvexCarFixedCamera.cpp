@@ -9,11 +9,11 @@ namespace Ovyn {
 namespace {
 
 constexpr float kCloseUpFov = 70;
-constexpr float kLead = 0.05f;        // m ahead of the car for each km/h
-constexpr float kDrift = 0.02f;       // m/s against the car's travel for each km/h
-constexpr float kWidestAngle = 15;    // degrees off the car's heading
-constexpr float kHighest = 5;         // m
-constexpr float kWallDistance = 5;    // m
+constexpr float kLead = 0.05f;          // m ahead of the car for each km/h
+constexpr float kDrift = 0.02f;         // m/s against the car's travel for each km/h
+constexpr float kWidestAngle = 15;      // degrees off the car's heading
+constexpr float kHighest = 5;           // m
+constexpr float kWallDistance = 5;      // m
 constexpr float kOpenRoadReach = 0.9f;  // of the greatest distance
 
 }  // namespace

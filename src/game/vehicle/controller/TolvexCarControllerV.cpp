@@ -12,9 +12,9 @@
 namespace Ovyn {
 namespace {
 
-constexpr float kDriftSlip = 0.25f;           // mean sideways slip of the rear wheels, in radians
-constexpr float kDriftAngleShare = 0.75f;     // of that slip
-constexpr float kSlowestCounterSteer = 10;    // km/h
+constexpr float kDriftSlip = 0.25f;            // mean sideways slip of the rear wheels, in radians
+constexpr float kDriftAngleShare = 0.75f;      // of that slip
+constexpr float kSlowestCounterSteer = 10;     // km/h
 constexpr float kFastestDownforceSpeed = 300;  // m/s
 
 }  // namespace

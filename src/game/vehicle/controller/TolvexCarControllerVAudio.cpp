@@ -15,7 +15,7 @@ using enum SoundSetup::Life;
 constexpr float kOffThrottleCutoff = 3000;  // Hz
 constexpr float kTurboCutoff = 10000;       // Hz
 constexpr int kTurboResonance = 10;
-constexpr float kLoudestWindSpeed = 300;      // km/h
+constexpr float kLoudestWindSpeed = 300;  // km/h
 constexpr float kLoudestBrakeRpm = 50;
 constexpr float kLoudestCrashImpulse = 10000;  // N·s
 
@@ -34,8 +34,10 @@ SoundSource& TolvexCarControllerV::MakeSound(const SoundSetup& setup) {
 void TolvexCarControllerV::CreateAudios() {
     const TolvexCarSettings& settings = TolvexCarSettings::Instance();
     CreateEngineLayers();
-    engineSoundIdle = MakeSound({"Engine Sound Idle AudioSource", engineClipIdle, LoopNow, 0, 5, 25, engineSoundPosition});
-    reversingSound = MakeSound({"Reverse Sound AudioSource", settings.reversingClip, Loop, 0, 10, 50, gearSoundPosition});
+    engineSoundIdle =
+        MakeSound({"Engine Sound Idle AudioSource", engineClipIdle, LoopNow, 0, 5, 25, engineSoundPosition});
+    reversingSound =
+        MakeSound({"Reverse Sound AudioSource", settings.reversingClip, Loop, 0, 10, 50, gearSoundPosition});
     windSound = MakeSound({"Wind Sound AudioSource", settings.windClip, LoopNow, 0, 1, 10, windSoundPosition});
     brakeSound = MakeSound({"Brake Sound AudioSource", settings.brakeClip, LoopNow, 0, 1, 10});
     CreateBoostSounds();
@@ -74,7 +76,8 @@ void TolvexCarControllerV::CreateBoostSounds() {
         blowSound = MakeSound({"NOS Blow", nullptr, Once, 0.5f, 1, 10, exhaustSoundPosition});
     }
     if (useTurbo && !turboSound) {
-        turboSound = MakeSound({"Turbo Sound AudioSource", settings.turboClip, LoopNow, 0, 0.1f, 0.5f, turboSoundPosition});
+        turboSound =
+            MakeSound({"Turbo Sound AudioSource", settings.turboClip, LoopNow, 0, 0.1f, 0.5f, turboSoundPosition});
         NewHighPassFilter(turboSound, kTurboCutoff, kTurboResonance);
     }
 }
@@ -119,7 +122,8 @@ void TolvexCarControllerV::PlayReversingBeeper() {
 }
 
 void TolvexCarControllerV::PlayStarter() {
-    engineStartSound = MakeSound({"Engine Start AudioSource", engineStartClip, OnceAndGone, 1, 1, 10, engineSoundPosition});
+    engineStartSound =
+        MakeSound({"Engine Start AudioSource", engineStartClip, OnceAndGone, 1, 1, 10, engineSoundPosition});
 }
 
 void TolvexCarControllerV::PlayGearShift() {

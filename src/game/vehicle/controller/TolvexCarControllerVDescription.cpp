@@ -1,4 +1,5 @@
 #include "engine/audio/SoundClip.h"
+#include "engine/physics/RigidBody.h"
 #include "game/vehicle/controller/TolvexCarControllerV.h"
 
 namespace Ovyn {

@@ -53,8 +53,8 @@ void TolvexCarControllerV::ReCreateEngineTorqueCurve() {
 
 void TolvexCarControllerV::RefreshTorqueCurve() {
     const bool torqueChanged = autoGenerateEngineRPMCurve && maxEngineTorque != oldEngineTorque;
-    const bool revsChanged = maxEngineTorqueAtRPM != oldMaxTorqueAtRPM || minEngineRPM != oldMinEngineRPM ||
-                             maxEngineRPM != oldMaxEngineRPM;
+    const bool revsChanged =
+        maxEngineTorqueAtRPM != oldMaxTorqueAtRPM || minEngineRPM != oldMinEngineRPM || maxEngineRPM != oldMaxEngineRPM;
     if (torqueChanged || revsChanged) ReCreateEngineTorqueCurve();
 }
 
@@ -154,7 +154,9 @@ void TolvexCarControllerV::ShiftAutomatically() {
     if (!automaticGear || changingGear) return;
 
     const int gear = GearWithinTable(currentGear);
-    const auto hasOutrun = [this](int index) { return speed >= static_cast<float>(gears[index].targetSpeedForNextGear); };
+    const auto hasOutrun = [this](int index) {
+        return speed >= static_cast<float>(gears[index].targetSpeedForNextGear);
+    };
     if (gear + 1 < std::ssize(gears) && direction == 1 && hasOutrun(gear) && engineRPM >= gearShiftUpRPM) {
         ChangeGear(gear + 1);
     } else if (gear > 0 && direction != -1 && !hasOutrun(gear - 1) && engineRPM <= gearShiftDownRPM) {
@@ -195,7 +197,8 @@ void TolvexCarControllerV::WorkClutch() {
 
 float TolvexCarControllerV::ClutchTarget() const {
     if (currentGear != 0) return changingGear ? 1 : 0;
-    if (launched >= kLaunched) return Drivetrain::LaunchClutch(clutchInertia, PoweredWheelRpm(), gears[0], throttleInput);
+    if (launched >= kLaunched)
+        return Drivetrain::LaunchClutch(clutchInertia, PoweredWheelRpm(), gears[0], throttleInput);
     // Infinite at rest, which opens the clutch at once.
     return speed > 0 ? 1 / speed : kInfinity;
 }

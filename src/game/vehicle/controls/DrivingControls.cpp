@@ -84,7 +84,8 @@ float SteeringWheel::TouchAngle() const {
 }
 
 void SteeringWheel::OnLateFrame() {
-    const bool isChosen = TolvexCarSettings::Instance().mobileController == TolvexCarSettings::MobileController::SteeringWheel;
+    const bool isChosen =
+        TolvexCarSettings::Instance().mobileController == TolvexCarSettings::MobileController::SteeringWheel;
     if (!isSetUp || !isChosen) return;
     if (!Node().Get<Group>()) return Node().SetActive(false);
 

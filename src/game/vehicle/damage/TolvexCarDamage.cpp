@@ -17,11 +17,11 @@ namespace {
 
 constexpr float kImpulseUnit = 10000;  // N·s
 constexpr float kHardestImpulse = 10;
-constexpr float kDentPerImpulse = 0.1f;        // m
+constexpr float kDentPerImpulse = 0.1f;         // m
 constexpr float kWheelShiftPerImpulse = 0.02f;  // m
-constexpr float kReachWithoutCollider = 1;     // m
-constexpr float kSmoothRate = 5;               // share of the remaining way a second
-constexpr float kSmoothDuration = 1;           // s
+constexpr float kReachWithoutCollider = 1;      // m
+constexpr float kSmoothRate = 5;                // share of the remaining way a second
+constexpr float kSmoothDuration = 1;            // s
 
 template <class T>
 std::vector<Ref<T>> RefsBelow(const SceneObject& object) {
@@ -40,13 +40,16 @@ float Falloff(float distance, float radius) {
 
 bool HasVertexNear(const MeshRenderer& renderer, const Vec3& point, float radius) {
     if (Distance(renderer.WorldBounds().ClosestPoint(point), point) > radius) return false;
-    const auto isNear = [&](const Vec3& vertex) { return Distance(renderer.Node().PointToWorld(vertex), point) <= radius; };
+    const auto isNear = [&](const Vec3& vertex) {
+        return Distance(renderer.Node().PointToWorld(vertex), point) <= radius;
+    };
     return std::ranges::any_of(renderer.Mesh->Vertices(), isNear);
 }
 
 Quat RandomTilt(float degrees) {
     if (degrees <= 0) return {};
-    const Vec3 angles{Random::Range(-degrees, degrees), Random::Range(-degrees, degrees), Random::Range(-degrees, degrees)};
+    const Vec3 angles{Random::Range(-degrees, degrees), Random::Range(-degrees, degrees),
+                      Random::Range(-degrees, degrees)};
     return Euler(angles);
 }
 
@@ -237,7 +240,8 @@ void TolvexCarDamage::DamagePart(float impulse) {
 void TolvexCarDamage::DamageLight(float impulse) {
     for (const Vec3& point : contactPoints) {
         for (TolvexCarControllerLight* light : lights) {
-            if (IsThere(light) && Distance(light->Node().Position(), point) < lightDamageRadius) light->OnCollision(impulse);
+            if (IsThere(light) && Distance(light->Node().Position(), point) < lightDamageRadius)
+                light->OnCollision(impulse);
         }
     }
 }
@@ -255,7 +259,8 @@ void TolvexCarDamage::MoveVertices(const MeshRecord& record, const std::vector<V
     if (!recalculateNormals) return;
 
     data.Normals = SmoothNormals(data.Vertices, data.Triangles);
-    for (size_t i = 0; i < record.normalBias.size(); ++i) data.Normals[i] = Normalized(data.Normals[i] + record.normalBias[i]);
+    for (size_t i = 0; i < record.normalBias.size(); ++i)
+        data.Normals[i] = Normalized(data.Normals[i] + record.normalBias[i]);
 }
 
 void TolvexCarDamage::UpdateDamage() {
@@ -300,14 +305,17 @@ void TolvexCarDamage::UpdateRepair() {
 }
 
 bool TolvexCarDamage::RepairMeshes() {
-    const auto isClose = [this](const Vec3& a, const Vec3& b) { return Distance(a, b) < minimumVertDistanceForDamagedMesh; };
+    const auto isClose = [this](const Vec3& a, const Vec3& b) {
+        return Distance(a, b) < minimumVertDistanceForDamagedMesh;
+    };
     bool areWhole = true;
     for (MeshRecord& record : meshData) {
         if (!record.dented) continue;
         const std::vector<Vec3>& original = record.original->Vertices();
         MoveVertices(record, original);
         record.targets = record.dented->Vertices();
-        if (original.size() == record.targets.size() && !std::ranges::equal(record.targets, original, isClose)) areWhole = false;
+        if (original.size() == record.targets.size() && !std::ranges::equal(record.targets, original, isClose))
+            areWhole = false;
     }
     return areWhole;
 }

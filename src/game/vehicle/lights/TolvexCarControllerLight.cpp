@@ -90,7 +90,8 @@ void CarLight::FindIndicatorSound() {
     const TolvexCarSettings& settings = TolvexCarSettings::Instance();
     const SceneObject* shared = carController->Node().Find(fmt::format("{}/{}", kSoundsName, kIndicatorSoundName));
     const SoundSetup tick{kIndicatorSoundName, settings.indicatorClip, SoundSetup::Life::Once, 1, 1, 3};
-    indicatorSound = shared ? shared->Get<SoundSource>() : &NewAudioSource(settings.audioMixer, carController->Node(), tick);
+    indicatorSound =
+        shared ? shared->Get<SoundSource>() : &NewAudioSource(settings.audioMixer, carController->Node(), tick);
 }
 
 void CarLight::CheckRotation() {

@@ -119,7 +119,8 @@ void Trailer::AlignWheels() {
             Log::Error("{0} wheel of the {0} is missing wheel model. This wheel is disabled", Node().Name);
             return SetEnabled(false);
         }
-        if (wheelCollider) wheelModel->SetPose(wheelCollider->WorldPosition(), wheelCollider->WorldRotation() * modelRotation);
+        if (wheelCollider)
+            wheelModel->SetPose(wheelCollider->WorldPosition(), wheelCollider->WorldRotation() * modelRotation);
     }
 }
 

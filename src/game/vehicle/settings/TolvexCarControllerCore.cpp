@@ -89,7 +89,8 @@ SoundSource& TolvexCarControllerCore::NewAudioSource(const std::string& audioMix
                                                      const SoundSetup& setup) {
     using enum SoundSetup::Life;
     SceneObject* sounds = go.Find(kSoundsName);
-    SceneObject& object = SceneObject::Create(setup.audioName, sounds ? sounds : &SceneObject::Create(kSoundsName, &go));
+    SceneObject& object =
+        SceneObject::Create(setup.audioName, sounds ? sounds : &SceneObject::Create(kSoundsName, &go));
     object.SetLocalPosition(setup.localPosition);
 
     auto& source = object.Add<SoundSource>();

@@ -7,8 +7,8 @@
 namespace Ovyn::TolvexCarCheckUp {
 namespace {
 
-constexpr float kShortestTravel = 0.01f;     // m
-constexpr float kNarrowestRevRange = 3000;   // rpm
+constexpr float kShortestTravel = 0.01f;      // m
+constexpr float kNarrowestRevRange = 3000;    // rpm
 constexpr float kNarrowestShiftRange = 1000;  // rpm
 constexpr float kAxisTolerance = 0.01f;
 
@@ -60,8 +60,10 @@ std::vector<std::string> IncorrectConfiguration(const TolvexCarControllerV& vehi
         {down >= up, "Gear shift up rpm must be higher than gear shift down rpm!"},
         {idle >= down, "Gear shift down rpm must be higher than min engine rpm!"},
         {redline <= up, "Gear shift up rpm must be lower than max engine rpm!"},
-        {std::abs(redline) - std::abs(idle) < kNarrowestRevRange, "Max and min engine rpms are too close to each other!"},
-        {std::abs(up) - std::abs(down) < kNarrowestShiftRange, "Gear shift up and down rpms are too close to each other!"},
+        {std::abs(redline) - std::abs(idle) < kNarrowestRevRange,
+         "Max and min engine rpms are too close to each other!"},
+        {std::abs(up) - std::abs(down) < kNarrowestShiftRange,
+         "Gear shift up and down rpms are too close to each other!"},
     };
 
     std::vector<std::string> messages;

@@ -104,7 +104,8 @@ void Wheel::OnDisable() {
 }
 
 void Wheel::Release() {
-    if (auto* collider = Node().Get<WheelCollider>()) collider->MotorTorque = collider->BrakeTorque = collider->SteerAngle = 0;
+    if (auto* collider = Node().Get<WheelCollider>())
+        collider->MotorTorque = collider->BrakeTorque = collider->SteerAngle = 0;
 }
 
 void Wheel::OnStart() {

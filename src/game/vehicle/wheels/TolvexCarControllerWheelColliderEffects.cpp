@@ -16,10 +16,10 @@ namespace {
 using Wheel = TolvexCarControllerWheelCollider;
 using enum SoundSetup::Life;
 
-constexpr float kSlowestSkid = 1;       // m/s
-constexpr float kUnmarkedStrip = 1;     // m to either side of the world's x and z axes
-constexpr float kParticleLift = 0.05f;  // m
-constexpr float kFaintestBump = 5000;   // N more load than in the step before
+constexpr float kSlowestSkid = 1;        // m/s
+constexpr float kUnmarkedStrip = 1;      // m to either side of the world's x and z axes
+constexpr float kParticleLift = 0.05f;   // m
+constexpr float kFaintestBump = 5000;    // N more load than in the step before
 constexpr float kBumpVolumeSpan = 3000;  // N from there to full volume
 constexpr float kFlatSparksRpm = 100;
 constexpr float kLoudestFlatRpm = 1000;
@@ -54,8 +54,8 @@ void Wheel::SkidMarks(bool isSkidding, int index) {
     const Vec3 point = wheelHit().Point + velocity * Time::kPhysicsStep;
     const bool isOffTheAxes = std::abs(point.x) > kUnmarkedStrip && std::abs(point.z) > kUnmarkedStrip;
     if (Length(velocity) <= kSlowestSkid || !isOffTheAxes) return;
-    lastSkidmark =
-        TolvexSkidmarksManager::Instance()->AddSkidMark(point, wheelHit().Normal, totalSlip, wheelWidth, previous, index);
+    lastSkidmark = TolvexSkidmarksManager::Instance()->AddSkidMark(point, wheelHit().Normal, totalSlip, wheelWidth,
+                                                                   previous, index);
 }
 
 void Wheel::Particles(bool isSkidding, int index) {
