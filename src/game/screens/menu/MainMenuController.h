@@ -13,6 +13,9 @@ class Button;
 class Label;
 class LifecycleEvents;
 
+namespace Cloud::Social {
+class CloudChatUi;
+}
 namespace Common::UI::Animation {
 class UIPopUpAnimation;
 }
@@ -54,6 +57,7 @@ public:
     UIScreen StoreScreen;
     UIScreen ChatScreenTitle;  ///< Only the title: the chat shows and hides itself.
 
+    Ref<Cloud::Social::CloudChatUi> ChatUiScreen;
     Ref<LifecycleEvents> ChatUiRoot;
     Ref<Common::UI::Animation::UIPopUpAnimation> UserNamePopup;
     Ref<Button> ChatChangeUsernameBttn;
