@@ -206,8 +206,8 @@ void CarController::ApplyCreationRecord() {
     auto* customization = Node().Get<CarCustomization::CarCustomization>();
     if (!customization) return;
     const std::optional<std::string> json = CarInstantiationData::FromValues(view->CreationData()).CustomDataJson;
-    if (const auto record = json ? CarCustomData::Parse(*json) : nullptr) {
-        customization->ApplySaveData(record);
+    if (json) {
+        customization->ApplySaveData(CarCustomization::CarCustomData::Parse(*json, customization->CarId));
     } else {
         customization->ApplyDefaultData();
     }

@@ -55,7 +55,7 @@ Task<int> GameLoader::AwaitSlot() {
     co_await Seconds(kRoomCatchUpSeconds);
     int slot = -1;
     while (slot == -1) {
-        Relay::RoomPlayersIndexing::Instance()->RefreshData();
+        Relay::RoomPlayersIndexing::Instance().RefreshData();
         slot = Relay::GetPlayerIndex(Network::LocalPlayer());
         co_await EndOfFrame();
     }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/render/MoviePlayer.h"
+#include "engine/render/Movie.h"
 
 namespace Ovyn {
 
