@@ -1,11 +1,21 @@
 #include "game/screens/Types.h"
 
-#include "engine/scene/Component.h"
+#include "game/screens/chat/CloudChatManager.h"
+#include "game/screens/chat/CloudChatUi.h"
+#include "game/screens/chat/InGameRelayChat.h"
+#include "game/screens/menu/MapSelectionUi.h"
+#include "game/screens/prompts/CrossPromoBanner.h"
+#include "game/screens/prompts/RateUsPopup.h"
+#include "game/screens/shell/SplashScreen.h"
+#include "game/screens/shell/SplashVideoPlayer.h"
 
 namespace Ovyn {
 
 void RegisterScreensTypes() {
-    RegisterTypes<>();
+    RegisterTypes<SplashScreen, SplashVideoPlayer, MapSelectionUi, MapSelectionUiItem>();
+    RegisterTypes<RateUsPopup, CrossPromoBanner, CrossPromoBannersSwitcher>();
+    RegisterTypes<Cloud::Social::CloudChatManager, Cloud::Social::CloudChatUi, ChatBttn, Common::Chat::ChatUIItem,
+                  Common::Chat::InGameRelayChat>();
 }
 
 }  // namespace Ovyn

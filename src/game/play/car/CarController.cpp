@@ -154,20 +154,23 @@ void CarController::ReEnableCharacter(const Vec3& newPosition, int actorNr) {
 }
 
 void CarController::ReEnableCharacterRPC(const Vec3& newPosition, int actorNr) {
-    if (auto* character = SimpleCharacterController::CharacterController::OfActor(actorNr)) character->ReappearAt(newPosition);
+    if (auto* character = SimpleCharacterController::CharacterController::OfActor(actorNr))
+        character->ReappearAt(newPosition);
 }
 
 void CarController::WriteState(Relay::Values& state) const {
     const TolvexCarControllerV& car = *CarScript;
-    state.insert(state.end(), {car.canControl, car.throttleInput, car.brakeInput, car.steerInput, car.handbrakeInput,
-                               car.boostInput, car.clutchInput, car.fuelInput, car.currentGear, car.direction, car.changingGear});
+    state.insert(state.end(),
+                 {car.canControl, car.throttleInput, car.brakeInput, car.steerInput, car.handbrakeInput, car.boostInput,
+                  car.clutchInput, car.fuelInput, car.currentGear, car.direction, car.changingGear});
     RemotePose::Write(state, Node(), rigid->Velocity());
 }
 
 void CarController::ReadState(StateReader& state) {
     TolvexCarInputs& inputs = received.inputs;
     state.Read(CarScript->canControl, inputs.throttleInput, inputs.brakeInput, inputs.steerInput, inputs.handbrakeInput,
-               inputs.boostInput, inputs.clutchInput, received.idleInput, received.gear, received.direction, received.changingGear);
+               inputs.boostInput, inputs.clutchInput, received.idleInput, received.gear, received.direction,
+               received.changingGear);
     remotePose.Read(state);
     networkLastReceivedTime = Network::ServerTime();
 }

@@ -54,7 +54,8 @@ void EnterExitVehicle::OnFrame() {
 
 void EnterExitVehicle::GetIn(Character& playerCharacter) {
     if (std::exchange(isEnteringCar, true)) return;
-    Common::BlackFade::QuickFadeInAndOut(TiedTo(*this, [this, character = Ref(playerCharacter)] { TakeSeat(character); }));
+    Common::BlackFade::QuickFadeInAndOut(
+        TiedTo(*this, [this, character = Ref(playerCharacter)] { TakeSeat(character); }));
 }
 
 void EnterExitVehicle::GetOut(int playerActorNr) {
@@ -79,17 +80,20 @@ Task<> EnterExitVehicle::GetInRPC(int playerActorNum) {
 }
 
 Task<> EnterExitVehicle::GetOutRPC(int playerActorNum, Vec3 outPos) {
-    Log::Info("GetOutRPC: playerActorNum: {}, outPos: ({:.2f}, {:.2f}, {:.2f})", playerActorNum, outPos.x, outPos.y, outPos.z);
+    Log::Info("GetOutRPC: playerActorNum: {}, outPos: ({:.2f}, {:.2f}, {:.2f})", playerActorNum, outPos.x, outPos.y,
+              outPos.z);
     co_await AwaitNewCharacters();
 
     Character* character = Character::OfActor(playerActorNum);
     const bool isOnFoot = character && character->Node().IsActiveSelf();
     if (!character || (Network::InRoom() && isOnFoot)) {
-        Log::Error("GetOutRPC: character is null: {}, in a room: {}, character is active: {}", !character, Network::InRoom(), isOnFoot);
+        Log::Error("GetOutRPC: character is null: {}, in a room: {}, character is active: {}", !character,
+                   Network::InRoom(), isOnFoot);
         co_return;
     }
     if (view->OwnerActorNumber() == playerActorNum) IsDriverIn = false;
-    if (character->EnterExitVehicle) character->EnterExitVehicle->RemotePlayerActorNumber = EnterExitVehicleCharacter::kGotOut;
+    if (character->EnterExitVehicle)
+        character->EnterExitVehicle->RemotePlayerActorNumber = EnterExitVehicleCharacter::kGotOut;
     character->ReappearAt(outPos);
 }
 
@@ -134,9 +138,11 @@ void EnterExitVehicle::ApplyDriverSeat() {
 
 /// The driver's side, or the other one when something stands in the way.
 Vec3 EnterExitVehicle::FreeExitPoint() const {
-    const bool isBlocked = Physics::Raycast(Node().Position() + kUp * kDoorProbeHeight, -GetOutPosition->Right(), kDoorProbeReach,
-                                            ExitDetectionMask, Triggers::Ignore).has_value();
-    return isBlocked ? GetOutPosition->PointToWorld(-2.0f * GetOutPosition->LocalPosition()) : GetOutPosition->Position();
+    const bool isBlocked = Physics::Raycast(Node().Position() + kUp * kDoorProbeHeight, -GetOutPosition->Right(),
+                                            kDoorProbeReach, ExitDetectionMask, Triggers::Ignore)
+                               .has_value();
+    return isBlocked ? GetOutPosition->PointToWorld(-2.0f * GetOutPosition->LocalPosition())
+                     : GetOutPosition->Position();
 }
 
 }  // namespace Ovyn::VehicleController

@@ -19,7 +19,8 @@ float Held(std::string_view button) {
 /// Every way of steering adds to the others.
 float Steering() {
     float steer = Input::Axis("Horizontal") + Held("Steer-Right") - Held("Steer-Left");
-    if (GameSettings::CarInput() == CarInputType::Gyro) steer += Input::Tilt().x * GameSettings::GyroSensitivity() * kSteerPerTilt;
+    if (GameSettings::CarInput() == CarInputType::Gyro)
+        steer += Input::Tilt().x * GameSettings::GyroSensitivity() * kSteerPerTilt;
     const auto dashboard = CarDashboard::Instance();
     return dashboard && dashboard->SteeringWheel ? steer + dashboard->SteeringWheel->Input : steer;
 }

@@ -25,14 +25,17 @@ constexpr float kProbeHeight = 1;        // m
 }  // namespace
 
 void CharacterController::Describe(Description<CharacterController>& type) {
-    OVYN_FIELDS(type, Anim, UseRootMotion, MoveSpeed, JumpForce, UseStopMove, StopMoveLayer, StopMoveDistance, CharacterHeight, ScreenOffset);
-    OVYN_STATE(type, LocalPlayerCharacter, CC, CustomAnimationsTrigger, EnterExitVehicle, RemotePlayerIdUI, isGrounded, inputMagnitude);
+    OVYN_FIELDS(type, Anim, UseRootMotion, MoveSpeed, JumpForce, UseStopMove, StopMoveLayer, StopMoveDistance,
+                CharacterHeight, ScreenOffset);
+    OVYN_STATE(type, LocalPlayerCharacter, CC, CustomAnimationsTrigger, EnterExitVehicle, RemotePlayerIdUI, isGrounded,
+               inputMagnitude);
     type.Property("IsLocalPlayer", &CharacterController::IsLocalPlayer);
     type.Method("SetPosition", &CharacterController::SetPosition);
 }
 
 CharacterController* CharacterController::OfActor(int actorNumber) {
-    return Network::InRoom() ? RelayInRoomManager::Instance().GetPlayerCharacter(actorNumber) : LocalPlayerCharacter.Get();
+    return Network::InRoom() ? RelayInRoomManager::Instance().GetPlayerCharacter(actorNumber)
+                             : LocalPlayerCharacter.Get();
 }
 
 void CharacterController::OnCreate() {
@@ -111,7 +114,8 @@ void CharacterController::StartAsLocal() {
     // The camera starts behind the character, so that the first thing seen is what it faces.
     if (TpsCam) TpsCam->x = Node().EulerAngles().y;
     if (const auto hud = GameplayUI::Instance()) hud->EnableCharacterMode(&Node());
-    if (Network::InRoom()) RelayInRoomManager::Instance().NewPlayerEntered.Subscribe(*this, &CharacterController::ShowNewcomerWhereWeAre);
+    if (Network::InRoom())
+        RelayInRoomManager::Instance().NewPlayerEntered.Subscribe(*this, &CharacterController::ShowNewcomerWhereWeAre);
 }
 
 Task<> CharacterController::StartAsRemote() {
@@ -123,7 +127,8 @@ Task<> CharacterController::StartAsRemote() {
     RemotePlayerIdUI = hud->CreateNameTag();
     co_await Until([&] { return Relay::GetPlayerIndex(owner) >= 0; });
     if (!RemotePlayerIdUI) co_return;
-    RemotePlayerIdUI->SetTarget(tagPlace.Target, owner->NickName, RelayInRoomManager::Instance().ColorOfSlot(Relay::GetPlayerIndex(owner)),
+    RemotePlayerIdUI->SetTarget(tagPlace.Target, owner->NickName,
+                                RelayInRoomManager::Instance().ColorOfSlot(Relay::GetPlayerIndex(owner)),
                                 RelayInRoomManager::GetPlayerBadge(owner), tagPlace.Height, tagPlace.Offset);
 }
 
@@ -169,7 +174,8 @@ void CharacterController::JumpAndFall() {
 }
 
 bool CharacterController::IsBlocked() const {
-    return UseStopMove && Physics::Raycast(Node().Position() + kUp * kProbeHeight, Node().Forward(), StopMoveDistance, StopMoveLayer, Triggers::Ignore);
+    return UseStopMove && Physics::Raycast(Node().Position() + kUp * kProbeHeight, Node().Forward(), StopMoveDistance,
+                                           StopMoveLayer, Triggers::Ignore);
 }
 
 void CharacterController::AnimateFromStream() {

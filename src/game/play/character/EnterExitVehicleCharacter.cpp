@@ -36,7 +36,8 @@ void EnterExitVehicleCharacter::OnPhysicsStep() {
 
 // The key is read every frame, as a press can fall into a frame without a physics step.
 void EnterExitVehicleCharacter::OnFrame() {
-    if (carAhead && (Input::WasPressed(Key::Return) || TouchControls::IsHeld("Enter-Car"))) carAhead->GetIn(*CharacterController);
+    if (carAhead && (Input::WasPressed(Key::Return) || TouchControls::IsHeld("Enter-Car")))
+        carAhead->GetIn(*CharacterController);
 }
 
 void EnterExitVehicleCharacter::OnDisable() {
@@ -51,7 +52,8 @@ EnterExitVehicle* EnterExitVehicleCharacter::UnlockedCarAhead() const {
 }
 
 void EnterExitVehicleCharacter::PlayerLeft(const Relay::PlayerPtr& player) {
-    Log::Info("EnterExitVehicleCharacter::PlayerLeft: player.ActorNumber: {}, RemotePlayerActorNumber: {}", player->ActorNumber, RemotePlayerActorNumber);
+    Log::Info("EnterExitVehicleCharacter::PlayerLeft: player.ActorNumber: {}, RemotePlayerActorNumber: {}",
+              player->ActorNumber, RemotePlayerActorNumber);
     if (player->ActorNumber == kCarOwnerLeft || player->ActorNumber != RemotePlayerActorNumber) return;
 
     if (const auto ownCar = CarController::LocalPlayerCar) {

@@ -36,7 +36,8 @@ void TpsCamera::OnLateFrame() {
 }
 
 Vec2 TpsCamera::Turn() const {
-    if (TouchControls::HasAxis("TouchPad-X")) return {TouchControls::Axis("TouchPad-X"), TouchControls::Axis("TouchPad-Y")};
+    if (TouchControls::HasAxis("TouchPad-X"))
+        return {TouchControls::Axis("TouchPad-X"), TouchControls::Axis("TouchPad-Y")};
     return Vec2(Input::Axis("Mouse X"), Input::Axis("Mouse Y")) * kMouseGain;
 }
 

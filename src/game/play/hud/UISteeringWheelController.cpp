@@ -50,7 +50,8 @@ void UISteeringWheelController::FollowFinger() {
     const float newAngle = AngleFromUp(offset);
     if (Length(offset) > SteeringWheelCenterDeadZoneRadius) {
         const float turn = (newAngle - steeringWheelTempAngle) * (offset.x > 0 ? 1 : -1);
-        SteeringWheelAngle = Clamp(SteeringWheelAngle + turn, -SteeringWheelMaximumSteerAngle, SteeringWheelMaximumSteerAngle);
+        SteeringWheelAngle =
+            Clamp(SteeringWheelAngle + turn, -SteeringWheelMaximumSteerAngle, SteeringWheelMaximumSteerAngle);
     }
     steeringWheelTempAngle = newAngle;
 }

@@ -41,7 +41,8 @@ RelayInRoomManager::Character* RelayInRoomManager::GetPlayerCharacter(int ownerA
 }
 
 Badges RelayInRoomManager::GetPlayerBadge(const PlayerPtr& player) {
-    return static_cast<Badges>(player ? player->CustomProperties.Get<int>(PlayerSelectedBadge).value_or(kNoBadge) : kNoBadge);
+    return static_cast<Badges>(player ? player->CustomProperties.Get<int>(PlayerSelectedBadge).value_or(kNoBadge)
+                                      : kNoBadge);
 }
 
 bool RelayInRoomManager::SetPlayerBadge(const PlayerPtr& player, Badges badge) {
@@ -75,9 +76,9 @@ void RelayInRoomManager::OnPlayerLeftRoom(const PlayerPtr& player) {
 void RelayInRoomManager::OnDisconnected(DisconnectCause cause) {
     if (std::exchange(DisconnectedIntentionally, false) || cause == DisconnectCause::ClientRequest) return;
     const LocalizedString message("لفد انقطع الاتصال مع خادم اللعبة!", "Lost connection to game server!");
-    PopUps::ShowSingleBttnPopup(Translation::GetFixed("error"), message.GetValueFixed(),
-                                [] { GameUtil::LoadSceneWithPauses("MainMenu", "gameplay_disconnection"); },
-                                Translation::GetFixed("ok"));
+    PopUps::ShowSingleBttnPopup(
+        Translation::GetFixed("error"), message.GetValueFixed(),
+        [] { GameUtil::LoadSceneWithPauses("MainMenu", "gameplay_disconnection"); }, Translation::GetFixed("ok"));
     AnalyticsMan::LogEvent("show_disconnection_popup");
 }
 

@@ -24,7 +24,8 @@ struct ChatMessage {
 
     void AfterRead() const {
         constexpr std::int64_t kYearOne = -62'135'596'800'000, kYearTenThousand = 253'402'300'800'000;  // ms
-        if (TimeSent.Timestamp < kYearOne || TimeSent.Timestamp >= kYearTenThousand) throw JsonError("the time is no date");
+        if (TimeSent.Timestamp < kYearOne || TimeSent.Timestamp >= kYearTenThousand)
+            throw JsonError("the time is no date");
     }
 };
 

@@ -40,8 +40,8 @@ void ChatUIItem::Describe(Description<ChatUIItem>& type) {
 }
 
 void ChatUIItem::SetData(bool isLocal, DateTime timeSent, const std::string& senderName, const std::string& senderFlag,
-                         int playerBadge, const std::string& msgText, const std::string& msgId, const Color& senderNameColor,
-                         const std::string& sender, const std::string& path) {
+                         int playerBadge, const std::string& msgText, const std::string& msgId,
+                         const Color& senderNameColor, const std::string& sender, const std::string& path) {
     ShowPage(Page::Message);
     MessageId = msgId;
     SenderNameTxt->Color = isLocal ? LocalSenderTextColor : senderNameColor;

@@ -23,7 +23,8 @@ void Unwatch(int listener) {
 
 }  // namespace
 
-Common::DebugLogger CloudChatManager::DebugLogger{"[Ovyn][CloudChatManager] : ", Common::DebugLogger::LoggingLevel::ErrorsOnly, true};
+Common::DebugLogger CloudChatManager::DebugLogger{
+    "[Ovyn][CloudChatManager] : ", Common::DebugLogger::LoggingLevel::ErrorsOnly, true};
 
 void CloudChatManager::Describe(Description<CloudChatManager>& type) {
     OVYN_STATE(type, IsUserBlocked, CanBlock);
@@ -44,7 +45,8 @@ void CloudChatManager::OnDestroy() {
     for (const auto& [path, chat] : CachedChats) Unwatch(chat.listener);
 }
 
-void CloudChatManager::StartChat(const std::string& dbPath, const Object& owner, MessageReceivedCallback onMessageReceived) {
+void CloudChatManager::StartChat(const std::string& dbPath, const Object& owner,
+                                 MessageReceivedCallback onMessageReceived) {
     const auto [entry, isNew] = Instance()->CachedChats.try_emplace(dbPath);
     ChatWrapper& chat = entry->second;
     chat.OnMessageReceived.Subscribe(owner, onMessageReceived);
@@ -52,7 +54,8 @@ void CloudChatManager::StartChat(const std::string& dbPath, const Object& owner,
     if (isNew) chat.StartDbListener(dbPath);
 }
 
-void CloudChatManager::AddNewMessagesListener(const std::string& dbPath, const Object& owner, MessageReceivedCallback onMessageReceived) {
+void CloudChatManager::AddNewMessagesListener(const std::string& dbPath, const Object& owner,
+                                              MessageReceivedCallback onMessageReceived) {
     if (ChatWrapper* chat = FindChat(dbPath)) chat->OnMessageReceived.Subscribe(owner, std::move(onMessageReceived));
 }
 
@@ -78,14 +81,16 @@ void CloudChatManager::UpdateBlockedState() {
 }
 
 int CloudChatManager::CheckIfUserIsBlocked(BooleanCallback result) {
-    return DatabaseHelper::CheckIfReferenceExists(BlockedUsersPath + DataManager::Data().UserId, std::move(result), {}, true);
+    return DatabaseHelper::CheckIfReferenceExists(BlockedUsersPath + DataManager::Data().UserId, std::move(result), {},
+                                                  true);
 }
 
 void CloudChatManager::BlockUser(const std::string& senderId, const std::string& msgPathToDelete) {
     if (senderId.empty()) return;
     // The id comes from another player's record, and must not lead elsewhere in the database.
     if (IsPlainKey(senderId)) {
-        DatabaseHelper::SetValue(BlockedUsersPath + senderId, 1, [=] { Log::Info("ADMIN: User Blocked: {}", senderId); }, {});
+        DatabaseHelper::SetValue(BlockedUsersPath + senderId, 1,
+                                 [=] { Log::Info("ADMIN: User Blocked: {}", senderId); }, {});
     }
     DeleteMessage(msgPathToDelete);
 }
@@ -93,7 +98,8 @@ void CloudChatManager::BlockUser(const std::string& senderId, const std::string&
 void CloudChatManager::DeleteMessage(const std::string& msgPathToDelete) {
     if (msgPathToDelete.empty()) return;
     Log::Info("ADMIN: DeleteMessage: Message Path: {}", msgPathToDelete);
-    DatabaseHelper::SetValue(msgPathToDelete, {}, [=] { Log::Info("ADMIN: Message Deleted at: {}", msgPathToDelete); }, {});
+    DatabaseHelper::SetValue(msgPathToDelete, {}, [=] { Log::Info("ADMIN: Message Deleted at: {}", msgPathToDelete); },
+                             {});
 }
 
 void CloudChatManager::AdoptSignedInUserId() {
@@ -113,7 +119,9 @@ CloudChatManager::ChatWrapper* CloudChatManager::FindChat(const std::string& dbP
 void CloudChatManager::CheckStanding() {
     AdoptSignedInUserId();
     const Client* client = CloudSystem::Client();
-    if (!client || !client->IsConnected() || !CloudAuthClient::Instance()->CurrentUser() || !InternetChecker::IsConnected()) return;
+    if (!client || !client->IsConnected() || !CloudAuthClient::Instance()->CurrentUser() ||
+        !InternetChecker::IsConnected())
+        return;
 
     UpdateBlockedState();
     const auto setCanBlock = [](bool isAdmin) {
@@ -125,7 +133,8 @@ void CloudChatManager::CheckStanding() {
 
 void CloudChatManager::ChatWrapper::StartDbListener(const std::string& dbPath) {
     Client* client = CloudSystem::Client();
-    if (!client) return DebugLogger.LogError("StartDbListener(), CloudDatabase Instance or RootReference is null! aborting.");
+    if (!client)
+        return DebugLogger.LogError("StartDbListener(), CloudDatabase Instance or RootReference is null! aborting.");
     if (dbPath.empty()) return DebugLogger.LogError("StartDbListener(), dbPath is null or empty! aborting.");
     DebugLogger.Log("StartDbListener(), Messages at DB path: " + dbPath);
     dbFullPath = dbPath;
@@ -135,16 +144,19 @@ void CloudChatManager::ChatWrapper::StartDbListener(const std::string& dbPath) {
 void CloudChatManager::ChatWrapper::AddChild(const Reply& child) {
     DebugLogger.Log("StartDbListener(), MessagesDbRef_ChildAdded");
     if (child.Failed()) {
-        return DebugLogger.LogError(":MessagesDbRef_ChildAdded : Encountered a Database error. Error message= " + child.Error + ".");
+        return DebugLogger.LogError(
+            ":MessagesDbRef_ChildAdded : Encountered a Database error. Error message= " + child.Error + ".");
     }
     if (child.Value.IsNull()) {
-        return DebugLogger.LogError("CreateChatMessageFromSnapshot: Invalid snapshot!, isNull: False, exists: False, valueNull: True");
+        return DebugLogger.LogError(
+            "CreateChatMessageFromSnapshot: Invalid snapshot!, isNull: False, exists: False, valueNull: True");
     }
     try {
         Messages.push_back(FromJson<ChatMessage>(child.Value));
     } catch (const JsonError& error) {
         return DebugLogger.LogError(fmt::format(
-            "CreateChatMessageFromSnapshot: Exception thrown while trying to parse thread message info. exception: {}", error.what()));
+            "CreateChatMessageFromSnapshot: Exception thrown while trying to parse thread message info. exception: {}",
+            error.what()));
     }
     Messages.back().MessagePath = Child(dbFullPath, child.Key);
     if (Messages.size() > MaxMessages) Messages.pop_front();

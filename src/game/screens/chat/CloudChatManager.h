@@ -30,7 +30,8 @@ public:
 
     /// The listener first gets the messages that are kept. It ends with its owner.
     static void StartChat(const std::string& dbPath, const Object& owner, MessageReceivedCallback onMessageReceived);
-    static void AddNewMessagesListener(const std::string& dbPath, const Object& owner, MessageReceivedCallback onMessageReceived);
+    static void AddNewMessagesListener(const std::string& dbPath, const Object& owner,
+                                       MessageReceivedCallback onMessageReceived);
     static void RemoveNewMessagesListener(const std::string& dbPath, const Object& owner);
     /// False for a chat that was not started. `onFailed` runs later, if the server does not take the message.
     static bool SendMessage(const std::string& dbPath, const ChatMessage& message, VoidCallback onFailed = {});

@@ -20,13 +20,16 @@ void ChatBttn::Describe(Description<ChatBttn>& type) {
 
 void ChatBttn::Preview(const Cloud::Social::ChatMessage& message) const {
     if (OuterSenderNameTxt) OuterSenderNameTxt->SetText(StringExtension::FixRtlLetters(message.SenderName));
-    if (OuterMessageTxt) OuterMessageTxt->SetText(StringExtension::FixRtlLetters(Common::Chat::ReadableText(message.Message)));
+    if (OuterMessageTxt)
+        OuterMessageTxt->SetText(StringExtension::FixRtlLetters(Common::Chat::ReadableText(message.Message)));
 }
 
 void ChatBttn::OnStart() {
     if (!NewMessagesIndicator) return;
     NewMessagesIndicator->SetLocalScale(Vec3(1));
-    Tween::ScaleTo(*NewMessagesIndicator, Vec3(1.35f), 0.35f).Eased(Ease::InOutBack).Looped(Tween::kForever, LoopKind::Yoyo);
+    Tween::ScaleTo(*NewMessagesIndicator, Vec3(1.35f), 0.35f)
+        .Eased(Ease::InOutBack)
+        .Looped(Tween::kForever, LoopKind::Yoyo);
 }
 
 namespace Cloud::Social {
@@ -49,7 +52,8 @@ void CloudChatUi::OnStart() {
     pool.emplace(MessageTemplate, MaxDisplayedMessages, MaxDisplayedMessages, MessagesParent);
     pool->NewObjectsAsFirstSibling = false;
     composer.emplace(Common::Chat::MessageComposer::Setup{MessageInput, MessageCharactersCounterText, SendMessageBttn,
-                                                          MaxMessageCharacters, "public_chat_blocked_user", [this] { Send(); }});
+                                                          MaxMessageCharacters, "public_chat_blocked_user",
+                                                          [this] { Send(); }});
     for (const Ref<ChatBttn>& outer : OuterBttns) {
         if (Root && outer && outer->OpenChatBttn) outer->OpenChatBttn->OnClick.Subscribe(*this, &CloudChatUi::Open);
     }
@@ -60,8 +64,9 @@ void CloudChatUi::OnStart() {
 void CloudChatUi::AddChatMessage(const ChatMessage& msg) {
     if (std::ranges::find(HiddenMessages, msg.Id()) != HiddenMessages.end()) return;
     pool->GetObject()->SetData(msg.SenderUserId == DataManager::Data().UserId, msg.TimeSent,
-                               StringExtension::FixRtlLetters(msg.SenderName), msg.SenderFlag, Common::Chat::ChatUIItem::kNoBadge,
-                               msg.Message, msg.Id(), kSenderNameColor, msg.SenderUserId, msg.MessagePath);
+                               StringExtension::FixRtlLetters(msg.SenderName), msg.SenderFlag,
+                               Common::Chat::ChatUIItem::kNoBadge, msg.Message, msg.Id(), kSenderNameColor,
+                               msg.SenderUserId, msg.MessagePath);
     for (const Ref<ChatBttn>& outer : OuterBttns) {
         if (outer) outer->Preview(msg);
     }
@@ -88,7 +93,8 @@ void CloudChatUi::Close() {
 void CloudChatUi::Send() {
     const PlayerData& player = DataManager::Data();
     const std::string text = composer->TakeText();
-    const ChatMessage message{player.UserId, player.UserName, player.Country, ProfanityFilter::ReplaceProfanity(text), Common::UDateTime::Now()};
+    const ChatMessage message{player.UserId, player.UserName, player.Country, ProfanityFilter::ReplaceProfanity(text),
+                              Common::UDateTime::Now()};
     const VoidCallback putBack = TiedTo(*this, [this, text] { composer->PutBack(text); });
     if (!CloudChatManager::SendMessage(MessagesDbPath, message, putBack)) {
         Log::Error("[CloudChatUi]: The chat has not been started.");

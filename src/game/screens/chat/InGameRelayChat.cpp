@@ -33,8 +33,8 @@ constexpr float kScrollSeconds = 0.1f;
 
 void InGameRelayChat::Describe(Description<InGameRelayChat>& type) {
     OVYN_FIELDS(type, RootPanel, ChatBttn, UIAnimator, NewMessagesIndicator, NewMessagesCounterText, MessageInputField,
-                MessageCharactersCounterText, SendBttn, MessageTemplate, MessagesParent, MessagesScroll, MessagesScrollbar,
-                MaxDisplayedMessages, ChatUiItems, PublicChatRoot);
+                MessageCharactersCounterText, SendBttn, MessageTemplate, MessagesParent, MessagesScroll,
+                MessagesScrollbar, MaxDisplayedMessages, ChatUiItems, PublicChatRoot);
     OVYN_STATE(type, unreadMessages, chatOpened);
 }
 
@@ -51,13 +51,15 @@ void InGameRelayChat::OnCreate() {
     }
 }
 
-void InGameRelayChat::ReceiveMessage(const std::string& userId, int index, const std::string& playerName, int playerBadge, const std::string& message) {
+void InGameRelayChat::ReceiveMessage(const std::string& userId, int index, const std::string& playerName,
+                                     int playerBadge, const std::string& message) {
     const std::vector<std::string> pieces = Split(userId, kMarker);
     const Relay::PlayerPtr sender = view->Sender();
     if (!sender || sender->UserId != pieces[0]) return;
 
     pool->GetObject()->SetData(sender->UserId == Network::LocalPlayer()->UserId, UDateTime::Now(), playerName,
-                               pieces.size() > 1 ? pieces[1] : "", playerBadge, Utf8::Substring(message, 0, kLongestShown), "",
+                               pieces.size() > 1 ? pieces[1] : "", playerBadge,
+                               Utf8::Substring(message, 0, kLongestShown), "",
                                RelayInRoomManager::Instance().ColorOfSlot(index), "", "");
     ShowNewest();
     if (!chatOpened) ++unreadMessages;
@@ -68,9 +70,11 @@ void InGameRelayChat::SendMessage() {
     AnalyticsMan::LogEvent("chat_send_bttn");
     const Relay::PlayerPtr self = Network::LocalPlayer();
     const PlayerData& profile = DataManager::Data();
-    view->Call("ReceiveMessage", Relay::CallTarget::AllViaServer,
-               {self->UserId + kMarker + profile.Country, Relay::GetPlayerIndex(self), StringExtension::FixRtlLetters(profile.UserName),
-                static_cast<int>(RelayInRoomManager::GetPlayerBadge(self)), ProfanityFilter::ReplaceProfanity(composer->TakeText())});
+    view->Call(
+        "ReceiveMessage", Relay::CallTarget::AllViaServer,
+        {self->UserId + kMarker + profile.Country, Relay::GetPlayerIndex(self),
+         StringExtension::FixRtlLetters(profile.UserName), static_cast<int>(RelayInRoomManager::GetPlayerBadge(self)),
+         ProfanityFilter::ReplaceProfanity(composer->TakeText())});
 }
 
 void InGameRelayChat::AnimateNewMessagesIndicator() {
@@ -124,7 +128,9 @@ Task<> InGameRelayChat::ShowNewest() {
     Scrollbar* bar = MessagesScrollbar;
     Tween::StopAll(*bar);
     if (!chatOpened) co_return MessagesScroll->SetVerticalPosition(0);
-    Tween::To(*bar, std::bind_front(&Scrollbar::Value, bar), std::bind_front(&Scrollbar::SetValue, bar), 0.0f, kScrollSeconds).Eased(Ease::OutCubic);
+    Tween::To(*bar, std::bind_front(&Scrollbar::Value, bar), std::bind_front(&Scrollbar::SetValue, bar), 0.0f,
+              kScrollSeconds)
+        .Eased(Ease::OutCubic);
 }
 
 }  // namespace Ovyn::Common::Chat

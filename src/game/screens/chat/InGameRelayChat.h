@@ -44,7 +44,8 @@ public:
     static void Describe(Description<InGameRelayChat>& type);
 
     /// `userId` is the sender's id, a marker and a country code.
-    void ReceiveMessage(const std::string& userId, int index, const std::string& playerName, int playerBadge, const std::string& message);
+    void ReceiveMessage(const std::string& userId, int index, const std::string& playerName, int playerBadge,
+                        const std::string& message);
     void SendMessage();
     void AnimateNewMessagesIndicator();
 

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/common/outreach/AnalyticsMan.h"
-#include "game/online/ads/AdsHelper.h"
 #include "game/common/text/LanguageSelector.h"
+#include "game/online/ads/AdsHelper.h"
 #include "game/screens/chat/CloudChatManager.h"
 #include "game/screens/chat/CloudChatUi.h"
 #include "game/screens/garage/CarsPanel.h"
@@ -44,7 +44,8 @@ void MainMenuController::UIScreen::Describe(Description<UIScreen>& type) {
 
 void MainMenuController::Describe(Description<MainMenuController>& type) {
     OVYN_FIELDS(type, TopBar, PlayBttn, GarageBttn, SettingsBttn, StoreBttn, MainRoot, PlayScreen, GarageScreen,
-                SettingsScreen, StoreScreen, ChatScreenTitle, ChatUiScreen, ChatUiRoot, UserNamePopup, ChatChangeUsernameBttn);
+                SettingsScreen, StoreScreen, ChatScreenTitle, ChatUiScreen, ChatUiRoot, UserNamePopup,
+                ChatChangeUsernameBttn);
     type.Property("FinishedFirstLaunchMission", &MainMenuController::FinishedFirstLaunchMission);
     type.Method("OpenStore", &MainMenuController::OpenStore);
 }

@@ -72,7 +72,8 @@ void PlayScreen::PlayOnline() {
 }
 
 void PlayScreen::NextSlider() {
-    if (Carousel && Carousel->PanelCount() > 0) Carousel->GoToPanel((Carousel->CurrentPanel() + 1) % Carousel->PanelCount());
+    if (Carousel && Carousel->PanelCount() > 0)
+        Carousel->GoToPanel((Carousel->CurrentPanel() + 1) % Carousel->PanelCount());
 }
 
 void PlayScreen::OpenMapList() {

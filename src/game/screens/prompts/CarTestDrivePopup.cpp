@@ -68,7 +68,8 @@ std::optional<int> CarTestDrivePopup::DrawCar() {
 
 void CarTestDrivePopup::Lend() {
     offeredRow->MarkAsSelected(true);
-    CarsPanelRef->OnCarSelected(GameCars::Instance()->CarList[offeredIndex], offeredIndex, offeredRow, /*autoUnlock=*/true);
+    CarsPanelRef->OnCarSelected(GameCars::Instance()->CarList[offeredIndex], offeredIndex, offeredRow,
+                                /*autoUnlock=*/true);
     Dismiss();
     Congratulate(Translation::Get("test_drive_message"));
 }

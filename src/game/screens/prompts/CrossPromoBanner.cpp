@@ -65,7 +65,9 @@ void CrossPromoBanner::FloatForeground() {
     const auto place = [frame = Foreground, home = Foreground->Position()](const Vec3& offset) {
         frame->SetPosition(home + Vec2(offset));
     };
-    Tween::Shake(*Foreground, kFloatPeriod, Vec3(kFloatReach), /*rate=*/0, place).Eased(Ease::InOutSine).Looped(Tween::kForever);
+    Tween::Shake(*Foreground, kFloatPeriod, Vec3(kFloatReach), /*rate=*/0, place)
+        .Eased(Ease::InOutSine)
+        .Looped(Tween::kForever);
 }
 
 void CrossPromoBannersSwitcher::BannerShowSettings::Describe(Description<BannerShowSettings>& type) {

@@ -50,7 +50,8 @@ void RateUsPopup::SetDidRate(bool didRate) {
 }
 
 void RateUsPopup::OnStart() {
-    for (int i = 0; i < StarButtons.size(); ++i) StarButtons[i]->OnClick.Subscribe(*this, [this, i] { SelectStars(i + 1); });
+    for (int i = 0; i < StarButtons.size(); ++i)
+        StarButtons[i]->OnClick.Subscribe(*this, [this, i] { SelectStars(i + 1); });
     SelectStars(selectedStars);
     SubmitBttn->OnClick.Subscribe(*this, &RateUsPopup::Submit);
     CancelBttn->OnClick.Subscribe(*this, &RateUsPopup::ResetAndHide);

@@ -64,7 +64,8 @@ Task<int> GameLoader::AwaitSlot() {
 }
 
 void GameLoader::CreateCharacter(int slot) {
-    const SceneObject* point = Common::PlayerSpawnPoints::SetActiveSpawnPoint(Common::PlayerSpawnPoints::IndexForSlot(slot)).CharacterPoint;
+    const SceneObject* point =
+        Common::PlayerSpawnPoints::SetActiveSpawnPoint(Common::PlayerSpawnPoints::IndexForSlot(slot)).CharacterPoint;
     const Vec3 position = point ? point->Position() : Vec3();
     const Quat rotation = point ? point->Rotation() : Quat();
     if (Network::InRoom()) {

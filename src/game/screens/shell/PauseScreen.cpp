@@ -111,7 +111,9 @@ void PauseScreen::OpenSettings() {
 }
 
 void PauseScreen::CloseSettings() {
-    ModalTimeline().Append(SettingsFrame->Out()).Append(PauseFrame->In()).OnComplete([this] { SetActive(SettingsFrame, false); });
+    ModalTimeline().Append(SettingsFrame->Out()).Append(PauseFrame->In()).OnComplete([this] {
+        SetActive(SettingsFrame, false);
+    });
 }
 
 void PauseScreen::GoToMainMenu() {

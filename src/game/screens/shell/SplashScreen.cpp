@@ -34,7 +34,8 @@ void SplashScreen::SetLanguageSelected(bool selected) {
 }
 
 void SplashScreen::LoadNextScene() {
-    GameUtil::LoadScene("MainMenu", LoadMode::Single, /*fade=*/false, /*showInterstitial=*/false, "load_scene", /*showAppOpen=*/true);
+    GameUtil::LoadScene("MainMenu", LoadMode::Single, /*fade=*/false, /*showInterstitial=*/false, "load_scene",
+                        /*showAppOpen=*/true);
 }
 
 void SplashScreen::OnStart() {
