@@ -6,6 +6,9 @@
 #include "game/screens/menu/MapSelectionUi.h"
 #include "game/screens/prompts/CrossPromoBanner.h"
 #include "game/screens/prompts/RateUsPopup.h"
+#include "game/screens/rooms/MultiplayerScreen.h"
+#include "game/screens/rooms/RoomNameLabel.h"
+#include "game/screens/rooms/RoomPlayersStats.h"
 #include "game/screens/shell/SplashScreen.h"
 #include "game/screens/shell/SplashVideoPlayer.h"
 
@@ -13,6 +16,7 @@ namespace Ovyn {
 
 void RegisterScreensTypes() {
     RegisterTypes<SplashScreen, SplashVideoPlayer, MapSelectionUi, MapSelectionUiItem>();
+    RegisterTypes<MultiplayerScreen, RoomListingUiElement, RoomNameLabel, RoomPlayersStats, RoomPlayerListingItem>();
     RegisterTypes<RateUsPopup, CrossPromoBanner, CrossPromoBannersSwitcher>();
     RegisterTypes<Cloud::Social::CloudChatManager, Cloud::Social::CloudChatUi, ChatBttn, Common::Chat::ChatUIItem,
                   Common::Chat::InGameRelayChat>();
