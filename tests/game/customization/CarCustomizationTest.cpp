@@ -1,0 +1,217 @@
+#include "game/customization/CarCustomization.h"
+
+#include "engine/core/Records.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/ui/Label.h"
+#include "game/common/values/PlayerSpawnPoints.h"
+#include "game/customization/CarSpawner.h"
+#include "game/customization/applier/GlassWritingContainer.h"
+#include "game/customization/decals/DecalsRuntime.h"
+#include "game/customization/plates/LicenseBase.h"
+#include "game/customization/wheels/CustomWheelGenerator.h"
+#include "game/profile/DataManager.h"
+#include "game/profile/GameCars.h"
+#include "game/vehicle/controller/TolvexCarControllerV.h"
+#include "game/vehicle/wheels/TolvexCarControllerWheelCollider.h"
+#include "support/GameTest.h"
+
+namespace Ovyn::CarCustomization {
+namespace {
+
+class CarCustomizationTest : public GameTest {
+protected:
+    static CarCustomization& MakeCar(const std::string& id = "Sedan") {
+        return *Instantiate("Player-Cars/" + id)->Get<CarCustomization>();
+    }
+
+    /// Whether the record was applied to its end.
+    static bool Apply(CarCustomization& car, std::string_view json) {
+        std::optional<bool> outcome;
+        car.ApplySaveData(CarCustomData::Parse(json, car.CarId), [&] { outcome = true; }, [&] { outcome = false; });
+        RunFrames(1);
+        return outcome.value();
+    }
+
+    static std::string PlateOn(const SceneObject& anchor) {
+        const LicenseBase* plate = anchor.GetInChildren<LicenseBase>();
+        return plate ? plate->LicenseString() : "";
+    }
+};
+
+TEST_F(CarCustomizationTest, EveryCarTakesItsDefaultRecordOnWheelsThatFitItsArches) {
+    for (const CarInfo& info : GameCars::Instance()->CarList) {
+        CarCustomization& car = MakeCar(info.CarId);
+        const WheelCollider& wheel = car.CarController->RearLeftWheelCollider->wheelCollider();
+        const float modelledRadius = wheel.Radius;
+        car.ApplyDefaultData();
+        RunFrames(1);
+        EXPECT_EQ(car.CarId, info.CarId);
+        EXPECT_NEAR(wheel.Radius, modelledRadius, 0.002f) << info.CarId;
+        EXPECT_EQ(car.BodyPaints.at(0)->Texture != nullptr, !info.SkinTextures.empty()) << info.CarId;
+        EXPECT_EQ(PlateOn(*car.RearLicensePlate), "0_TOLVEX") << info.CarId;
+        car.Node().DestroyNow();
+    }
+}
+
+TEST_F(CarCustomizationTest, ARecordReachesEveryPartOfItsOwnCarAlone) {
+    CarCustomization& other = MakeCar("Truck");
+    CarCustomization& car = MakeCar("Truck");
+    const TolvexCarControllerWheelCollider& extra = *car.CarController->ExtraRearWheelsCollider.at(0);
+    const float originX = extra.Node().LocalPosition().x;
+    ASSERT_TRUE(
+        Apply(car, R"({"BodyPaint": [{"PaintColor": "FF0000FF", "Metallic": 0.5}], "WindshieldColor": "00FF0080",
+        "WheelCamber": {"x": 1, "y": 7}, "AxleWidth": {"y": 0.05}, "Suspension": {"y": 0.3}, "WheelsSmokeColor": "0000FFFF",
+        "WheelCustoms": [{}, {"RimSize": 22, "RimColor": "FFFF00FF", "SelectedBrakeDisk": 11, "SelectedTireTexture": 3}],
+        "Decals": {"DecalsList": [{"Index": 4, "Position": {"y": 2}, "HexColor": "FF00FF"}]},
+        "FrontGlassWritingValue": "oh shit", "LicensePlateValue": "0_DRIFT"})"));
+
+    EXPECT_EQ(car.BodyPaints.back()->Color, (Color{1, 0, 0}));
+    EXPECT_EQ(car.BodyPaints.back()->Metallic, 0.5f);
+    EXPECT_NE(other.BodyPaints.back()->Color, (Color{1, 0, 0}));
+    EXPECT_EQ(car.WindowGlassMat->Color, (Color{0, 1, 0}));
+    EXPECT_EQ(car.WindshieldColor().ToHex(), "00FF0080");
+
+    EXPECT_EQ(extra.camber, 7);
+    EXPECT_FLOAT_EQ(extra.Node().LocalPosition().x, originX - 0.05f);
+    EXPECT_EQ(extra.wheelCollider().SuspensionDistance, 0.3f);
+    EXPECT_NEAR(extra.wheelCollider().Radius, 0.4234f, 1e-4f);
+    EXPECT_EQ(extra.allWheelParticles.at(0)->StartColor, (Color{0, 0, 1}));
+    const auto& generator = *car.CarController->ExtraRearWheelsTransform[0]->Get<CustomWheelGenerator>();
+    EXPECT_EQ(generator.RimRenderer().SharedMaterial()->Color, (Color{1, 1, 0}));
+    EXPECT_EQ(generator.BrakeDiskRenderer().SharedMaterial()->Offset, Vec2(0.75f, 0.25f));
+    EXPECT_EQ(generator.Tire->SharedMaterial()->Offset, Vec2(0.6f, 0));
+    EXPECT_NE(car.FrontAxle().RimMaterial->Color, (Color{1, 1, 0}));
+
+    EXPECT_EQ(car.DecalsManager->Projectors[0]->uv1RectangleIndex, 4);
+    EXPECT_EQ(car.GlassWritingScript->FrontGlassText->Text(), "oh ****");
+    EXPECT_EQ(car.CarCustomData->FrontGlassWritingValue, "oh shit");
+    EXPECT_FALSE(car.GlassWritingScript->RearGlassText->Node().IsActive());
+    EXPECT_EQ(PlateOn(*car.FrontLicensePlate), "0_DRIFT");
+}
+
+TEST_F(CarCustomizationTest, SettersChangeTheRecordAndRefuseBadIndices) {
+    CarCustomization& car = MakeCar();
+    car.SetBodyColor(kWhite, 0);
+    EXPECT_TRUE(Logged("Body part index is out of bounds.")) << "before the first apply";
+    ASSERT_TRUE(Apply(car, "{}"));
+    const CarCustomData& record = *car.CarCustomData;
+
+    car.SetBodyColor(kWhite, 1);
+    EXPECT_EQ(record.BodyPaint.at(1)->PaintColor, "FFFFFFFF");
+    EXPECT_EQ(record.BodyPaint.at(2)->PaintColor, "000000FF");
+    car.SetBodyColorSmoothness(0.25f, CarCustomization::kAllParts);
+    EXPECT_EQ(car.GetBodyPaintSmoothness(2), 0.25f);
+    for (const int index : {-2, 99}) {
+        car.SetBodyColorMetallic(1, index);
+        EXPECT_TRUE(Logged("Body part index is out of bounds."));
+    }
+    EXPECT_EQ(car.GetBodyPaintMetallic(99), 0.85f);
+    EXPECT_TRUE(Logged("Body part index is out of bounds."));
+
+    car.SetFrontRimSize(24);
+    car.SetFrontBrakeDisk(5);
+    car.SetFrontBrakeDisk(99);
+    EXPECT_TRUE(Logged("Brake disk index is out of bounds! Setting it back to 0. "));
+    EXPECT_EQ(record.WheelCustoms[0]->RimSize, 24);
+    EXPECT_EQ(record.WheelCustoms[1]->RimSize, 18);
+    EXPECT_NEAR(car.CarController->FrontRightWheelCollider->wheelCollider().Radius, 0.4488f, 1e-4f);
+    EXPECT_EQ(car.FrontAxle().BrakeDiskMaterial->Offset, Vec2(0, 0.75f));
+}
+
+TEST_F(CarCustomizationTest, ARecordThatDoesNotFitIsAppliedAsFarAsItGoes) {
+    const struct {
+        const char* fault;
+        bool completes;
+        const char* logged;
+    } cases[] = {
+        {R"("WheelCustoms": [{"SelectedRim": 99}, {}])", false, "There is no rim 99."},
+        {R"("WheelCustoms": [{}])", false, "lacks the wheels of an axle"},
+        {R"("BodyPaint": [])", false, "The record has no paint."},
+        {R"("WheelCustoms": [{"RimSize": 0, "TireProfile": 2000000000}, {}])", true, "TireProfile is not usable"},
+        {R"("Suspension": {"x": -1})", true, "Suspension is not usable"},
+        {R"("AxleWidth": {"x": 1e38})", true, "AxleWidth is not usable"},
+        {R"("Decals": {"DecalsList": [{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{}]})", true,
+         "count: 21"},
+        {R"("LicensePlateValue": "99999999999_X")", true, "99999999999"},
+    };
+    for (auto [fault, completes, logged] : cases) {
+        CarCustomization& car = MakeCar();
+        EXPECT_EQ(Apply(car, fmt::format("{{{}}}", fault)), completes) << fault;
+        EXPECT_TRUE(Logged(logged)) << fault;
+        RunFrames(5);
+        EXPECT_TRUE(IsFinite(car.Node().Position())) << fault;
+        car.Node().DestroyNow();
+    }
+}
+
+TEST_F(CarCustomizationTest, SavingWritesThisCarsOwnEntryAndRefreshesTheSelectedCar) {
+    DataManager::LoadData();
+    DataManager::AddCar("Hatch", false);
+    CarSpawner::SelectedCar = PlayerCar::Copy(*DataManager::FindCar("Hatch"));
+    for (const char* id : {"Hatch", "Suv"}) {
+        CarCustomization& car = MakeCar(id);
+        Apply(car, fmt::format(R"({{"LicensePlateValue": "0_{}"}})", id));
+        car.SaveAll();
+    }
+    DataManager::LoadData();
+    EXPECT_EQ(DataManager::FindCar("Sedan")->CustomData->LicensePlateValue, "0_TOLVEX");
+    EXPECT_EQ(DataManager::FindCar("Hatch")->CustomData->LicensePlateValue, "0_Hatch");
+    EXPECT_EQ(CarSpawner::SelectedCar->CustomData->LicensePlateValue, "0_Hatch");
+    EXPECT_FALSE(DataManager::OwnsACar("Suv"));
+}
+
+class CarSpawnerTest : public GameTest {
+protected:
+    CarSpawnerTest() {
+        Build(R"({"PlayerSpawnPoints": {"SpawnPoints": [{"CarPoint": "Car", "CharacterPoint": "Walker"}]},
+                  "children": {"Car": {"position": [10, 0, 20]}, "Walker": {"position": [0, 0, 5]}}})");
+        point = Common::PlayerSpawnPoints::SetActiveSpawnPoint(0);
+    }
+
+    template <class T>
+    static T Finish(const Task<T>& task) {
+        EXPECT_TRUE(RunUntil([&] { return !task.IsRunning(); }));
+        return task.Result();
+    }
+
+    CarSpawner& spawner = *CarSpawner::Instance();
+    Common::SpawnPoint point;
+};
+
+TEST_F(CarSpawnerTest, TheSelectedCarEndsUpOnTheSpawnPointWithItsOwnRecord) {
+    CarSpawner::SelectedCar = std::make_shared<PlayerCar>(PlayerCar{"Hatch", CarCustomData::GetDefaultData("Suv")});
+    const Task<> spawning = spawner.SpawnPlayerCar(false, true);
+    EXPECT_TRUE(spawner.IsLoadingCar);
+    Finish(spawning);
+    const Ref<CarCustomization> first = spawner.CurrentCar;
+    EXPECT_FALSE(spawner.IsLoadingCar || first->Node().Get<RigidBody>()->IsKinematic);
+    EXPECT_THAT(first->Node().Position(), IsNear(Vec3(10, 0, 20), 0.01f));
+    EXPECT_EQ(first->CarCustomData, CarSpawner::SelectedCar->CustomData);
+    EXPECT_EQ(first->FrontRimSize(), 20);
+
+    Finish(spawner.SpawnPlayerCar(false, true));
+    EXPECT_EQ(spawner.CurrentCar.Id(), first.Id());
+    Finish(spawner.SpawnPlayerCar(false, false));
+    EXPECT_TRUE(spawner.CurrentCar && !first);
+}
+
+TEST_F(CarSpawnerTest, EveryFailureGivesNoCarAndClearsTheFlag) {
+    EXPECT_FALSE(Finish(spawner.CreatePlayerCar("Rocket", point.CarPoint, nullptr, nullptr, true)));
+    EXPECT_TRUE(Logged("[GarageCarSpawner] No such car, uid: Rocket"));
+    EXPECT_FALSE(Finish(spawner.CreatePlayerCar("Sedan", nullptr, nullptr, nullptr, true)));
+    EXPECT_TRUE(Logged("There is no spawn point"));
+    AddContent("templates/Player-Cars/Suv.json", "{}");
+    EXPECT_FALSE(Finish(spawner.CreatePlayerCar("Suv", point.CarPoint, nullptr, nullptr, true)));
+    EXPECT_TRUE(Logged("has no CarCustomization"));
+
+    const Task<bool> interrupted = spawner.CreatePlayerCar("Sedan", point.CarPoint, nullptr, nullptr, true);
+    ASSERT_TRUE(RunUntil([] { return Scenes::FindFirst<CarCustomization>() != nullptr; }));
+    Scenes::FindFirst<CarCustomization>()->Node().DestroyNow();
+    EXPECT_FALSE(Finish(interrupted));
+    EXPECT_FALSE(spawner.IsLoadingCar || spawner.CurrentCar);
+}
+
+}  // namespace
+}  // namespace Ovyn::CarCustomization
