@@ -51,6 +51,7 @@ bool CapsuleMover::PushOutOfObstacles(Vec3& position) {
         Overlap deepest;
         simulation->ForEachNear({box.Min + shift, box.Max + shift}, [&](const ColliderProxy& other) {
             if (other.IsTrigger() || other.Source.Node().IsUnder(Node())) return;
+            if (!simulation->LayersMeet(*this, other.Source)) return;
             other.ForEachOverlap(static_cast<btConvexShape&>(own->Shape()), pose, [&](const Overlap& overlap) {
                 if (overlap.Depth > deepest.Depth) deepest = overlap;
             });

@@ -98,6 +98,7 @@ void ColliderProxy::BuildShape() {
     } else if (const Mesh* mesh = meshCollider->MeshInUse(); mesh && mesh->IsSound() && !mesh->Triangles().empty()) {
         meshCollider->Convex ? void(shape = HullOf(*mesh, scale)) : BuildTriangles(*mesh);
     }
+    if (shape) shape->setUserPointer(&Source);
 }
 
 void ColliderProxy::BuildTriangles(const Mesh& mesh) {

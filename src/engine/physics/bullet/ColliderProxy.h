@@ -55,6 +55,7 @@ public:
 
     bool IsTrigger() const { return isTrigger; }
     bool IsMover() const { return isMover; }
+    bool HasShape() const { return shape != nullptr; }
     bool IsConvex() const { return shape && !triangles; }
     bool IsPartOfBody() const { return Body && IsConvex() && !isTrigger && !isMover; }
     btCollisionShape& Shape() const { return *shape; }

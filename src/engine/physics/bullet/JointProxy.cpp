@@ -16,6 +16,13 @@ Quat AxesOf(const JointMount& mount) {
     return z == Vec3() ? FromToRotation(kRight, x) : LookRotation(z, Cross(z, x));
 }
 
+/// The middle one of three Euler angles cannot pass a right angle, so that place goes to the axis that turns least.
+RotateOrder AngleOrderFor(const JointFreedom& freedom) {
+    const JointMotion stiffest = std::min({freedom.AngularMotionX, freedom.AngularMotionY, freedom.AngularMotionZ});
+    if (freedom.AngularMotionZ == stiffest) return RO_YZX;
+    return freedom.AngularMotionX == stiffest ? RO_YXZ : RO_XYZ;
+}
+
 }  // namespace
 
 void JointProxy::FollowMount(BodyProxy& own) {
@@ -73,7 +80,7 @@ void JointProxy::Constrain(BodyProxy& own, BodyProxy* connected) {
     FollowLeader();
     constraint = std::make_unique<btGeneric6DofSpring2Constraint>(
         anchor, own.Bullet(), ToBullet(-wanted.ConnectedCenter, Quat()) * frameInConnected,
-        ToBullet(-wanted.OwnCenter, Quat()) * frameInOwn);
+        ToBullet(-wanted.OwnCenter, Quat()) * frameInOwn, AngleOrderFor(Source));
     constraint->setOverrideNumSolverIterations(kSolverIterations);
     SetLimits();
     world.addConstraint(constraint.get());

@@ -1,5 +1,7 @@
 #include "engine/physics/bullet/Simulation.h"
 
+#include "engine/core/Assets.h"
+
 namespace Ovyn {
 namespace {
 
@@ -13,7 +15,7 @@ Simulation* current = nullptr;
 
 }  // namespace
 
-Simulation::Simulation() {
+Simulation::Simulation() : layers(Assets::Load<CollisionLayers>("Collision-Layers")) {
     current = this;
 }
 
@@ -67,6 +69,7 @@ void Simulation::Remove(RigidBody& body) {
 
 void Simulation::Remove(Collider& collider) {
     const ColliderProxy* proxy = std::exchange(collider.proxy, nullptr);
+    if (proxy) WakeBodiesOn(*proxy);
     std::erase_if(colliders, [=](const auto& each) { return each.get() == proxy; });
     hasNews = true;
 }
@@ -82,6 +85,17 @@ void Simulation::Remove(Joint& joint) {
 
 void Simulation::Reshape(ColliderProxy& collider) {
     collider.NeedsShape = hasNews = true;
+}
+
+void Simulation::WakeBodiesOn(const ColliderProxy& support) {
+    if (!support.HasShape() || support.IsTrigger()) return;
+    ForEachNear(support.WorldBounds(), [](const ColliderProxy& other) {
+        if (other.Body) other.Body->Bullet().activate();
+    });
+}
+
+bool Simulation::LayersMeet(const Component& a, const Component& b) const {
+    return !layers || layers->Meet(a.Node().Layer, b.Node().Layer);
 }
 
 BodyProxy* Simulation::BodyOn(const SceneObject& object) const {
@@ -197,7 +211,7 @@ void Simulation::ShowPoses(float fraction) {
 
 std::optional<RaycastHit> Simulation::FindGround(const BodyProxy& body, const Ray& ray, float length) {
     return Cast(ray, length, 0, [&](const ColliderProxy& ground) {
-        if (ground.IsTrigger() || ground.IsMover()) return false;
+        if (ground.IsTrigger() || ground.IsMover() || !LayersMeet(body.Source, ground.Source)) return false;
         if (!ground.Body) return true;
         const bool isFirm = !ground.Body->IsDynamic() || ground.Body->Source.Mass >= kLightestGround * body.Source.Mass;
         return isFirm && !body.Ignores(*ground.Body);
@@ -235,7 +249,8 @@ void Simulation::FindOverlaps(const ColliderProxy& trigger) {
     const Bounds box = trigger.WorldBounds();
     ForEachNear(box, [&](const ColliderProxy& other) {
         const bool eitherMoves = trigger.Body != other.Body || (!other.Body && other.IsMover());
-        if (!eitherMoves || &other == &trigger || !other.IsConvex() || !other.HasSurfaceIn(box)) return;
+        if (!eitherMoves || &other == &trigger || !LayersMeet(trigger.Source, other.Source)) return;
+        if (!other.IsConvex() || !other.HasSurfaceIn(box)) return;
         other.ForEachOverlap(static_cast<btConvexShape&>(trigger.Shape()), trigger.WorldPose(),
                              [&](const Overlap&) { touches.AddOverlap(trigger, other); });
     });

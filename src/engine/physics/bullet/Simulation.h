@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/physics/CollisionLayers.h"
 #include "engine/physics/bullet/JointProxy.h"
 #include "engine/physics/bullet/Solver.h"
 #include "engine/physics/bullet/Touches.h"
@@ -31,6 +32,8 @@ public:
     void Remove(Joint& joint);
     void Reshape(ColliderProxy& collider);
 
+    bool LayersMeet(const Component& a, const Component& b) const;
+
     void Step();
     /// Moves the bodies' objects that far from their poses before the last step to those after it.
     void ShowPoses(float fraction);
@@ -57,7 +60,9 @@ private:
     int SolverRuns();
     bool MayHitSomething(BodyProxy& body);
     void FindOverlaps(const ColliderProxy& trigger);
+    void WakeBodiesOn(const ColliderProxy& support);
 
+    std::shared_ptr<const CollisionLayers> layers;
     Solver solver;
     std::vector<std::unique_ptr<BodyProxy>> bodies;  // those above others first
     std::vector<std::unique_ptr<ColliderProxy>> colliders;

@@ -1,8 +1,9 @@
 #include "engine/physics/bullet/Solver.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 
-#include "engine/physics/bullet/BodyProxy.h"
+#include "engine/physics/bullet/Simulation.h"
 
 namespace Ovyn {
 namespace {
@@ -27,10 +28,18 @@ bool ShapeNewContact(btManifoldPoint& point, const btCollisionObjectWrapper* a, 
     return true;
 }
 
+// Every body is a compound, so each pair of colliders comes by here; a whole compound has no collider.
+bool ShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {
+    const auto* first = static_cast<const Collider*>(a->getUserPointer());
+    const auto* second = static_cast<const Collider*>(b->getUserPointer());
+    return !first || !second || Simulation::Current()->LayersMeet(*first, *second);
+}
+
 }  // namespace
 
 Solver::Solver() {
     gContactAddedCallback = ShapeNewContact;
+    gCompoundChildShapePairCallback = ShapesMeet;
     world.setGravity({0, 0, 0});
     world.setForceUpdateAllAabbs(false);
     world.getSolverInfo().m_restitutionVelocityThreshold = kSlowestBounce;

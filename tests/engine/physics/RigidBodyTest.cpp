@@ -1,0 +1,158 @@
+#include "PhysicsTest.h"
+#include "engine/physics/Physics.h"
+
+namespace Ovyn {
+namespace {
+
+using testing::ElementsAre;
+using Bodies = PhysicsTest;
+using Casts = PhysicsTest;
+
+TEST_F(Bodies, EachForceModeChangesTheVelocityByItsOwnRule) {
+    const struct {
+        ForceMode mode;
+        float speed;
+    } cases[] = {{ForceMode::Force, 0.02f},
+                 {ForceMode::Acceleration, 0.2f},
+                 {ForceMode::Impulse, 1},
+                 {ForceMode::VelocityChange, 10}};
+    for (const auto [mode, speed] : cases) {
+        RigidBody& crate = AddCrate({0, speed * 100, 0}, 10);
+        crate.UseGravity = false;
+        crate.AddForce(kRight * 10.0f, mode);
+        RunFor(0.1f);
+        EXPECT_THAT(crate.Velocity(), IsNear(kRight * speed, 1e-4f));
+    }
+}
+
+TEST_F(Bodies, AFrozenAxisAndAKinematicBodyStayPut) {
+    RigidBody& slider = AddCrate({0, 5, 0});
+    slider.FrozenPosition.Y = true;
+    slider.FrozenRotation = Axes::All();
+    slider.AddForceAt({10, 10, 0}, {0, 5, 1}, ForceMode::Impulse);
+    RigidBody& held = AddCrate({9, 5, 0});
+    held.IsKinematic = true;
+    RunFor(1);
+    EXPECT_THAT(slider.Node().Position(), IsNear(Vec3(1, 5, 0), 0.05f));
+    EXPECT_LT(Angle(slider.Node().Rotation(), Quat()), 0.1f);
+    EXPECT_EQ(held.Node().Position(), Vec3(9, 5, 0));
+
+    held.IsKinematic = false;
+    RunFor(0.5f);
+    EXPECT_LT(held.Node().Position().y, 4);
+}
+
+TEST_F(Bodies, MoveEvenlyBetweenStepsAndFollowAWrittenTransform) {
+    RigidBody& crate = AddCrate({});
+    crate.UseGravity = false;
+    crate.SetVelocity({6, 0, 0});
+    RunFrames(5);
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = crate.Node().Position().x;
+        RunFrames(1);
+        EXPECT_NEAR(crate.Node().Position().x - before, 6 * kFrame, 1e-3f);
+    }
+    crate.Node().SetPosition({0, 50, 0});
+    RunFor(1);
+    EXPECT_THAT(crate.Node().Position(), IsNear(Vec3(6, 50, 0), 0.2f));
+}
+
+TEST_F(Bodies, ASleepingBodyFallsWhenItsSupportGoes) {
+    BoxCollider& shelf = AddBox("Shelf", {0, -1, 0});
+    RigidBody& crate = AddCrate({});
+    RunFor(5);
+    shelf.Node().Destroy();
+    RunFor(1);
+    EXPECT_LT(crate.Node().Position().y, -3);
+}
+
+TEST_F(Bodies, AContactIsToldToColliderAndBodyWithItsImpulse) {
+    AddBox("Wall", {0, 0, 3}, {10, 10, 1});
+    SceneObject& ram = Build(R"({"RigidBody": {"Mass": 100, "UseGravity": false},
+                                 "children": {"Head": {"SphereCollider": {}}}})");
+    auto& toBody = ram.Add<TouchLog>();
+    auto& toCollider = ram.Child(0).Add<TouchLog>();
+    ram.Get<RigidBody>()->SetVelocity({0, 0, 10});
+    ASSERT_TRUE(RunUntil([&] { return toBody.Events.size() == 2; }, 1));
+    ram.Get<RigidBody>()->SetVelocity({0, 0, -5});
+    RunFor(0.2f);
+
+    EXPECT_THAT(toBody.Events, ElementsAre("hit Wall", "touching Wall", "parted Wall"));
+    EXPECT_EQ(toCollider.Events, toBody.Events);
+    const Contact& hit = toBody.Hits.at(0);
+    EXPECT_THAT(hit.RelativeVelocity, IsNear(Vec3(0, 0, -10), 0.1f));
+    EXPECT_THAT(hit.Impulse, IsNear(Vec3(0, 0, -1000), 100));
+    EXPECT_THAT(hit.Points.at(0).Normal, IsNear(-kForward, 0.01f));
+}
+
+TEST_F(Bodies, ABoxSlidesOverTheEdgesOfAMeshWithoutTripping) {
+    AddSheet("Ice", {60, 60}, 60);
+    RigidBody& crate = AddCrate({0.2f, 0.5f, -20});
+    crate.Node().Get<Collider>()->Material = std::make_shared<PhysicsMaterial>();
+    crate.Node().Get<Collider>()->Material->Friction = 0;
+    RunFor(0.5f);
+    crate.SetVelocity({0, 0, 12});
+    EXPECT_FALSE(RunUntil([&] { return Angle(crate.Node().Up(), kUp) > 5; }, 5));
+    // At the mean of the two frictions, 0.3.
+    EXPECT_NEAR(crate.Node().Position().z + 20, 12 * 12 / (2 * 0.3f * 9.81f), 2);
+}
+
+TEST_F(Bodies, ATriggerReportsWhatReallyOverlapsItAndStopsNothing) {
+    SceneObject& zone = Build(R"({"SphereCollider": {"Radius": 4, "IsTrigger": true}})", "Zone");
+    auto& toZone = zone.Add<TouchLog>();
+    AddBox("Post", {});
+    AddCrate({3.9f, 6, 3.9f}).Node().Name = "Through the corner of its bounds";
+    RigidBody& crate = AddCrate({2, 6, 0});
+    auto& toCrate = crate.Node().Add<TouchLog>();
+    RunFor(2);
+    EXPECT_THAT(toZone.Events, ElementsAre("entered Crate", "inside Crate", "left Crate"));
+    EXPECT_THAT(toCrate.Events, ElementsAre("entered Zone", "inside Zone", "left Zone"));
+}
+
+TEST_F(Bodies, LayersThatAreKeptApartNeitherCollideNorReport) {
+    AddGround().Layer = LayerIndex("Ground");
+    BoxCollider& zone = AddBox("Zone", {0, 2, 0}, {20, 1, 20});
+    zone.IsTrigger = true;
+    zone.Node().Layer = LayerIndex("Ground");
+    auto& toZone = zone.Node().Add<TouchLog>();
+    RigidBody& solid = AddCrate({0, 4, 0});
+    RigidBody& ghost = AddCrate({5, 4, 0});
+    ghost.Node().Name = "Ghost";
+    ghost.Node().Layer = LayerIndex("TrafficCarVolume");
+    RunFor(2);
+    EXPECT_NEAR(solid.Node().Position().y, 0.5f, 0.05f);
+    EXPECT_LT(ghost.Node().Position().y, -5);
+    EXPECT_THAT(toZone.Events, ElementsAre("entered Crate", "inside Crate", "left Crate"));
+}
+
+TEST_F(Casts, FindTheNearestColliderThatTheFilterLets) {
+    AddGround().Layer = LayerIndex("Ground");
+    AddBox("Start", {0, 10, 0});
+    AddBox("Unseen", {0, 8, 0}).Node().Layer = LayerIndex("Ignore Raycast");
+    AddBox("Zone", {0, 6, 0}).IsTrigger = true;
+    AddCrate({0, 4, 0});
+
+    const Vec3 origin(0, 10, 0);
+    const struct {
+        std::optional<RaycastHit> hit;
+        const char* name;
+        float distance;
+    } cases[] = {
+        {Physics::Raycast(origin, -kUp * 3.0f), "Zone", 3.5f},
+        {Physics::Raycast(origin, -kUp, kInfinity, LayerMask::All()), "Unseen", 1.5f},
+        {Physics::Raycast(origin, -kUp, 20, Physics::DefaultCastLayers(), Triggers::Ignore), "Crate", 5.5f},
+        {Physics::Linecast(origin, -origin, LayerMask::Of({"Ground"})), "Ground", 10},
+        {Physics::SphereCast({5, 10, 0}, 1, -kUp, 20), "Ground", 9},
+    };
+    for (const auto& [hit, name, distance] : cases) {
+        ASSERT_TRUE(hit) << name;
+        EXPECT_EQ(hit->Collider->Node().Name, name);
+        EXPECT_NEAR(hit->Distance, distance, 0.01f) << name;
+        EXPECT_THAT(hit->Normal, IsNear(kUp, 0.01f)) << name;
+    }
+    EXPECT_FALSE(Physics::Raycast(origin, -kUp, 3));
+    EXPECT_FALSE(Physics::Raycast({5, -1, 0}, kUp));
+}
+
+}  // namespace
+}  // namespace Ovyn
