@@ -14,6 +14,7 @@
 #include "game/play/prompts/InGameRewardedPopup.h"
 #include "game/play/prompts/RewardedCarUnlocker.h"
 #include "game/play/room/RelayInRoomManager.h"
+#include "game/play/traffic/Types.h"
 
 namespace Ovyn {
 
@@ -25,6 +26,7 @@ void RegisterPlayTypes() {
                   CharacterDancesUiController>();
     RegisterTypes<GameplayUI, CarDashboard, UISteeringWheelController, Common::UI::RemotePlayerIdUI>();
     RegisterTypes<DriftManager, DriftCollision, InGameRewardedPopup, RewardedCarUnlocker>();
+    RegisterTrafficTypes();
 }
 
 }  // namespace Ovyn
