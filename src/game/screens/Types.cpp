@@ -5,14 +5,20 @@
 #include "game/screens/chat/InGameRelayChat.h"
 #include "game/screens/garage/CarsPanel.h"
 #include "game/screens/garage/CustomizationPanel.h"
+#include "game/screens/menu/MainMenuController.h"
 #include "game/screens/menu/MapSelectionUi.h"
+#include "game/screens/menu/PlayScreen.h"
+#include "game/screens/prompts/CarTestDrivePopup.h"
 #include "game/screens/prompts/CrossPromoBanner.h"
+#include "game/screens/prompts/OutOfFuel.h"
 #include "game/screens/prompts/RateUsPopup.h"
 #include "game/screens/rooms/MultiplayerScreen.h"
 #include "game/screens/rooms/RoomNameLabel.h"
 #include "game/screens/rooms/RoomPlayersStats.h"
 #include "game/screens/settings/LanguageSettingsController.h"
 #include "game/screens/settings/UserNameSettingsController.h"
+#include "game/screens/shell/GameLoader.h"
+#include "game/screens/shell/PauseScreen.h"
 #include "game/screens/shell/SplashScreen.h"
 #include "game/screens/shell/SplashVideoPlayer.h"
 #include "game/screens/store/BuyButton.h"
@@ -23,12 +29,13 @@
 namespace Ovyn {
 
 void RegisterScreensTypes() {
-    RegisterTypes<SplashScreen, SplashVideoPlayer, MapSelectionUi, MapSelectionUiItem>();
+    RegisterTypes<SplashScreen, SplashVideoPlayer, GameLoader, EnableObject, OnlineObjectRemover, PauseScreen>();
+    RegisterTypes<MainMenuController, SharedTopBar, PlayScreen, MapSelectionUi, MapSelectionUiItem>();
     RegisterTypes<CarsPanel, CarListingItem, CarListingItem2, CarSkinTextureListingItem, CustomizationPanel>();
     RegisterTypes<CurrencyHolder, BuyButton, RewardedAdBttn, PlayerBadgePopup>();
     RegisterTypes<LanguageSettingsController, UserNameSettingsController>();
     RegisterTypes<MultiplayerScreen, RoomListingUiElement, RoomNameLabel, RoomPlayersStats, RoomPlayerListingItem>();
-    RegisterTypes<RateUsPopup, CrossPromoBanner, CrossPromoBannersSwitcher>();
+    RegisterTypes<OutOfFuel, CarTestDrivePopup, RateUsPopup, CrossPromoBanner, CrossPromoBannersSwitcher>();
     RegisterTypes<Cloud::Social::CloudChatManager, Cloud::Social::CloudChatUi, ChatBttn, Common::Chat::ChatUIItem,
                   Common::Chat::InGameRelayChat>();
 }
