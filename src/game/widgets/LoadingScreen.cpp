@@ -58,6 +58,7 @@ void LoadingScreen::ShowPopUpLoading(bool fadeIn, const std::string& loadingText
     const auto screen = Instance();
     if (!screen) return;
     if (screen->PopUpLoadingTxt) screen->PopUpLoadingTxt->SetText(loadingText);
+    SetActive(screen->PopUpLoadingTxt, !loadingText.empty());  // an empty label would push the spinner off centre
     ShowPanel(screen->PopUpLoadingPanel, fadeIn);
     BackManager::SetCanBack(false);
 }
