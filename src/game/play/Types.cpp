@@ -15,6 +15,7 @@
 #include "game/play/prompts/RewardedCarUnlocker.h"
 #include "game/play/room/RelayInRoomManager.h"
 #include "game/play/traffic/Types.h"
+#include "game/play/ai/ZVCAICarDriver.h"
 
 namespace Ovyn {
 
@@ -24,6 +25,7 @@ void RegisterPlayTypes() {
     RegisterTypes<CarController, EnterExitVehicle, EnterExitVehicleCharacter, Relay::RelayInRoomManager>();
     RegisterTypes<CharacterController, TpsCamera, CustomAnimTrigger, CustomAnimStateResetterBehaviour,
                   CharacterDancesUiController>();
+    RegisterTypes<CarAI::AICarDriver, CarAI::ZVCAICarDriver, CarAI::Waypoint, CarAI::WaypointsContainer>();
     RegisterTypes<GameplayUI, CarDashboard, UISteeringWheelController, Common::UI::RemotePlayerIdUI>();
     RegisterTypes<DriftManager, DriftCollision, InGameRewardedPopup, RewardedCarUnlocker>();
     RegisterTrafficTypes();

@@ -25,6 +25,12 @@
 #include "game/screens/store/CurrencyHolder.h"
 #include "game/screens/store/PlayerBadgePopup.h"
 #include "game/screens/store/RewardedAdBttn.h"
+#include "game/screens/modes/king/KingModCrown.h"
+#include "game/screens/modes/king/KingModManager.h"
+#include "game/screens/modes/king/KingModPlayer.h"
+#include "game/screens/modes/lobby/ModsScreen.h"
+#include "game/screens/modes/race/RaceModManager.h"
+#include "game/screens/modes/race/RaceModPlayer.h"
 
 namespace Ovyn {
 
@@ -36,6 +42,9 @@ void RegisterScreensTypes() {
     RegisterTypes<LanguageSettingsController, UserNameSettingsController>();
     RegisterTypes<MultiplayerScreen, RoomListingUiElement, RoomNameLabel, RoomPlayersStats, RoomPlayerListingItem>();
     RegisterTypes<OutOfFuel, CarTestDrivePopup, RateUsPopup, CrossPromoBanner, CrossPromoBannersSwitcher>();
+    RegisterTypes<RateUsPopup, CrossPromoBanner, CrossPromoBannersSwitcher>();
+    RegisterTypes<ModsScreen, ModUiButton, PlayerNameListItem>();
+    RegisterTypes<KingModManager, KingModCrown, KingModPlayer, RaceModManager, RaceModPlayer>();
     RegisterTypes<Cloud::Social::CloudChatManager, Cloud::Social::CloudChatUi, ChatBttn, Common::Chat::ChatUIItem,
                   Common::Chat::InGameRelayChat>();
 }

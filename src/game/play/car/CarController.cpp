@@ -19,6 +19,7 @@
 #include "game/vehicle/controller/TolvexCarControllerV.h"
 #include "game/widgets/BlackFade.h"
 #include "game/widgets/settings/SettingsControllers.h"
+#include "game/play/ai/ZVCAICarDriver.h"
 
 namespace Ovyn::VehicleController {
 namespace {
@@ -112,6 +113,7 @@ Component* CarController::FindDriftManager() const {
 
 void CarController::MarkAsBot() {
     if (auto* seats = Node().Get<EnterExitVehicle>()) seats->IsDriverIn = true;
+    OnAICarCreated.Raise(Node().GetOrAdd<CarAI::ZVCAICarDriver>());
 }
 
 void CarController::StopAllInputs() {

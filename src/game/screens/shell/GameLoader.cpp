@@ -13,6 +13,7 @@
 #include "game/screens/shell/PauseScreen.h"
 #include "game/widgets/BlackFade.h"
 #include "game/widgets/LoadingScreen.h"
+#include "game/play/bots/RoomBots.h"
 
 namespace Ovyn {
 namespace {
@@ -43,6 +44,7 @@ Task<> GameLoader::Bootstrap() {
 
     if (GameManager::StartInCar) GetIntoCar();
     ApplyExitCarRule();
+    ModRoomBotsLoader::Load();
 
     co_await Seconds(kSettleSeconds);
     Common::BlackFade::QuickFadeInAndOut([] { LoadingScreen::HideLoading(); });

@@ -1,0 +1,128 @@
+#include "engine/physics/RigidBody.h"
+#include "engine/ui/Label.h"
+#include "game/play/ai/AICarDriver.h"
+#include "game/screens/modes/king/KingModCrown.h"
+#include "game/screens/prompts/RateUsPopup.h"
+#include "support/BotMatch.h"
+#include "support/GameTest.h"
+
+namespace Ovyn {
+namespace {
+
+using VehicleController::CarController;
+
+class ModesTest : public GameTest {
+protected:
+    static SceneObject& OwnCar() { return CarController::LocalPlayerCar->Node(); }
+    static int Gold() { return DataManager::Data().Currency.Gold; }
+
+    /// The only bot, with nobody at its wheel.
+    static SceneObject& ParkedBot() {
+        CarAI::AICarDriver& driver = *Scenes::FindFirst<CarAI::AICarDriver>();
+        driver.Enabled = false;
+        driver.FeedCarController({.BrakeInput = 1});
+        return driver.Node();
+    }
+
+    static void Put(SceneObject& car, const Vec3& position, const Quat& rotation, const Vec3& velocity = Vec3(0)) {
+        car.SetPose(position, rotation);
+        car.Get<RigidBody>()->SetVelocity(velocity);
+        car.Get<RigidBody>()->SetAngularVelocity(Vec3(0));
+    }
+
+    static void Ram(SceneObject& car, const SceneObject& victim) {
+        Put(car, victim.PointToWorld({0, 0, -6.5f}), victim.Rotation(), victim.Forward() * 8.0f);
+        RunFor(0.6f);
+    }
+
+    static void DriveThroughGate(SceneObject& car, int gate) {
+        const CarAI::WaypointsContainer& lap = *RaceModManager::Instance()->RaceWaypoints;
+        const SceneObject& waypoint = *lap.Waypoints[gate % lap.Count()];
+        Put(car, waypoint.PointToWorld({0, 0.1f, 1}), waypoint.Rotation());
+        RunFrames(3);
+    }
+};
+
+TEST_F(ModesTest, TheCrownPassesByRammingButNotDuringTheCooldown) {
+    BotMatch::Enter(GameMods::King, 1, 1);
+    RunFrames(2);
+    SceneObject& bot = ParkedBot();
+    const KingModPlayer& own = *OwnCar().Get<KingModPlayer>();
+    Put(bot, KingModManager::Crown()->Node().Position() * Vec3(1, 0, 1), Quat());
+    ASSERT_TRUE(RunUntil([&] { return bot.Get<KingModPlayer>()->HasTheCrown(); }, 1));
+    EXPECT_EQ(KingModManager::CurrentCrownHolderActorNr, 0);
+
+    Ram(OwnCar(), bot);
+    EXPECT_FALSE(own.HasTheCrown());
+    EXPECT_TRUE(own.Arrow->IsActive());
+    Put(OwnCar(), bot.PointToWorld({0, 0, -9}), bot.Rotation());
+    RunFor(3);
+    Ram(OwnCar(), bot);
+    EXPECT_TRUE(own.HasTheCrown());
+    EXPECT_FALSE(own.Arrow->IsActive());
+    EXPECT_THAT(KingModManager::Crown()->Node().Position(), IsNear(own.CrownOnPoint->Position(), 0.01f));
+
+    const int gold = Gold();
+    KingModManager::Instance()->GameSessionTimeInSeconds = 0;
+    RunFor(1);
+    EXPECT_EQ(Gold(), gold + 3000);
+    EXPECT_FALSE(Network::InRoom());
+
+    BotMatch::Enter(GameMods::King, 1, 2);
+    KingModManager::Instance()->GameSessionTimeInSeconds = 0;
+    RunFor(1);
+    EXPECT_EQ(Gold(), gold + 3000) << "a new match starts without a king";
+}
+
+TEST_F(ModesTest, ARaceHoldsItsCarsCountsGatesInOrderAndKeepsAFinisherWhoLeft) {
+    BotMatch::Enter(GameMods::Racing, 1, 1);
+    RunFrames(2);
+    const Ref<RaceModManager> race = RaceModManager::Instance();
+    ASSERT_TRUE(RunUntil([&] { return race->CounterTxt->Text() == "GO!"; }));
+    SceneObject& bot = ParkedBot();
+    EXPECT_THAT(OwnCar().Position(), IsNear(race->SpawnPoints[0]->Position(), 0.3f));
+    EXPECT_THAT(bot.Position(), IsNear(race->SpawnPoints[2]->Position(), 0.3f));
+    ASSERT_TRUE(RunUntil([&] { return race->RaceStarted; }, 2.1f));
+
+    const RaceModPlayer& own = *OwnCar().Get<RaceModPlayer>();
+    DriveThroughGate(OwnCar(), 3);
+    EXPECT_EQ(own.TotalWaypointsPassed, 0);
+
+    // As another player's would, the car goes when this client still has it just short of the line.
+    const int lastGate = race->RaceWaypoints->Count() * race->RaceTotalLaps;
+    for (int gate = 0; gate < lastGate; ++gate) DriveThroughGate(bot, gate);
+    Put(bot, race->RaceWaypoints->Waypoints[0]->PointToWorld({0, 0.1f, -15}), bot.Rotation());
+    RunFrames(3);
+    bot.DestroyNow();
+
+    const int gold = Gold();
+    for (int gate = 0; gate < lastGate; ++gate) DriveThroughGate(OwnCar(), gate);
+    EXPECT_EQ(race->LapsTxt->Text(), "2/2");
+    EXPECT_EQ(race->PositionTxt->Text(), "2/2");
+    Put(OwnCar(), race->RaceWaypoints->Waypoints[0]->PointToWorld({0, 0.1f, -5}), OwnCar().Rotation());
+    RunFrames(3);
+    DriveThroughGate(OwnCar(), lastGate);
+    EXPECT_EQ(Gold(), gold + 1500);
+    EXPECT_EQ(RateUsPopup::Wins(), 1);
+    EXPECT_TRUE(race->EndUI.UIRoot->IsActive());
+}
+
+TEST_F(ModesTest, BotsFinishARace) {
+    BotMatch::Enter(GameMods::Racing, 7, 1);
+    for (const BotMatch::Run& run : BotMatch::WatchRace(200)) {
+        SCOPED_TRACE(run.Bot->Node().Name);
+        EXPECT_TRUE(run.HasFinished);
+        EXPECT_LT(run.LongestStop, 10);
+        EXPECT_GT(run.MeanSpeed(), 70);
+    }
+}
+
+TEST_F(ModesTest, BotsFightOverTheCrown) {
+    BotMatch::Enter(GameMods::King, 7, 1);
+    const BotMatch::Reigns reigns = BotMatch::WatchKing(60);
+    EXPECT_LT(reigns.FirstAfter, 30);
+    EXPECT_GE(reigns.Handovers, 3);
+}
+
+}  // namespace
+}  // namespace Ovyn
