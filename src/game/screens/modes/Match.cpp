@@ -9,6 +9,7 @@
 #include "game/play/hud/GameplayUI.h"
 #include "game/profile/DataManager.h"
 #include "game/profile/setup/GameManager.h"
+#include "game/screens/rooms/RoomNameLabel.h"
 #include "game/screens/shell/PauseScreen.h"
 #include "game/widgets/BlackFade.h"
 #include "game/widgets/PopUps.h"
@@ -47,6 +48,7 @@ void Match::ClearHud() {
     if (const auto hud = GameplayUI::Instance()) {
         SetActive(hud->DriftPointsHolder, false);
         SetActive(hud->ChatBttn, false);
+        SetActive(hud->Node().GetInChildren<RoomNameLabel>(), false);  // a mode's room has no name
     }
 }
 
