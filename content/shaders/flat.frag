@@ -15,7 +15,7 @@ void main() {
     float field = texture(picture, texel).a;
     color *= Saturate((field - 0.5) / max(length(vec2(dFdx(field), dFdy(field))), 1e-4) + 0.5);
 #elif defined(TEXTURED)
-    color *= texture(picture, texel);
+    color *= texture(picture, texel, -0.5);  // the nearest mipmap would often be the blurred one
 #endif
     fragment = color;
 }

@@ -102,7 +102,9 @@ vec3 Shade(vec3 albedo, inout float alpha, vec3 normal, vec3 viewDirection, vec3
     vec3 flakeLight = mix(mirrored, light * 0.45, 0.5 * finish.z) + sunlight * Highlight(alignment, flakeRoughness);
     vec3 body = albedo * mix(light, flakeLight, metallic);
 
-    float reflectance = mix(0.04 + 0.02 * finish.z, 0.65 * finish.y * finish.y, grazing);
+    // Dark paint is given more of the coat than it would have: on a screen it has nothing else to show its shape by.
+    float lacquer = finish.z * mix(0.11, 0.02, Saturate(Largest(albedo) * 3.0));
+    float reflectance = mix(0.04 + lacquer, 0.65 * finish.y * finish.y, grazing);
     vec3 coat = mirrored + sunlight * Highlight(alignment, max(roughness, 0.12));
     float unoccluded = Square(Largest(vertexColor.rgb));
 #if defined(BLENDED) && !defined(TEXTURED)

@@ -9,8 +9,8 @@ struct AtmosphereSettings {
     Color Zenith{0.29f, 0.52f, 0.80f};
     Color Horizon{0.90f, 0.82f, 0.72f};  ///< Also the colour of the fog.
     Color Ground{0.52f, 0.44f, 0.35f};   ///< What paint mirrors below the horizon.
-    Color LightFromAbove{0.60f, 0.66f, 0.78f};
-    Color LightFromBelow{0.58f, 0.49f, 0.40f};
+    Color LightFromAbove{0.67f, 0.72f, 0.82f};
+    Color LightFromBelow{0.64f, 0.55f, 0.45f};
     float CloudCover = 0.45f;
     float FogDistance = 1100;  ///< Metres after which under a third of a thing's own colour is left.
     float Exposure = 1;

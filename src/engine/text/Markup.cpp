@@ -8,6 +8,8 @@
 namespace Ovyn {
 namespace {
 
+constexpr std::u32string_view kLineBreak = U"<br>";
+
 /// `body` is what stands between the angle brackets.
 std::optional<Tag> ReadTag(std::string body) {
     Tag tag;
@@ -62,7 +64,9 @@ MarkedText MarkedText::Parse(std::u32string_view text) {
             at = end;
         } else {
             const int span = static_cast<int>(marked.Spans.size()) - 1;
-            marked.Letters.push_back({text[at], static_cast<int>(marked.Letters.size()), span});
+            const bool breaksLine = text.substr(at).starts_with(kLineBreak);
+            marked.Letters.push_back({breaksLine ? U'\n' : text[at], static_cast<int>(marked.Letters.size()), span});
+            if (breaksLine) at = end;
         }
     }
     return marked;

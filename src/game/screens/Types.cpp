@@ -3,6 +3,7 @@
 #include "game/screens/chat/CloudChatManager.h"
 #include "game/screens/chat/CloudChatUi.h"
 #include "game/screens/chat/InGameRelayChat.h"
+#include "game/screens/decals/DecalsPanel.h"
 #include "game/screens/garage/CarsPanel.h"
 #include "game/screens/garage/CustomizationPanel.h"
 #include "game/screens/menu/MainMenuController.h"
@@ -37,6 +38,8 @@ namespace Ovyn {
 void RegisterScreensTypes() {
     RegisterTypes<SplashScreen, SplashVideoPlayer, GameLoader, EnableObject, OnlineObjectRemover, PauseScreen>();
     RegisterTypes<MainMenuController, SharedTopBar, PlayScreen, MapSelectionUi, MapSelectionUiItem>();
+    RegisterTypes<CarCustomization::DecalsPanel, CarCustomization::DecalUiItem, CarCustomization::DecalManipulator>();
+    RegisterTypes<SplashScreen, SplashVideoPlayer, MapSelectionUi, MapSelectionUiItem>();
     RegisterTypes<CarsPanel, CarListingItem, CarListingItem2, CarSkinTextureListingItem, CustomizationPanel>();
     RegisterTypes<CurrencyHolder, BuyButton, RewardedAdBttn, PlayerBadgePopup>();
     RegisterTypes<LanguageSettingsController, UserNameSettingsController>();

@@ -1,5 +1,6 @@
 #include "game/vehicle/Types.h"
 
+#include "game/vehicle/accessories/GroundShade.h"
 #include "game/vehicle/accessories/TolvexCarCharacterController.h"
 #include "game/vehicle/accessories/TolvexCarLOD.h"
 #include "game/vehicle/accessories/TolvexCarShadowRotConst.h"
@@ -36,7 +37,7 @@ void RegisterVehicleTypes() {
                   TolvexCarCinematicCamera, TolvexCarFOVForCinematicCamera, TolvexCarMobileUIDrag,
                   TolvexCarCameraCarSelection>();
     RegisterTypes<TolvexCarCaliper, TolvexCarSuspensionArm, TolvexCarSuspensionBumper, TolvexCarCharacterController,
-                  TolvexCarLOD, TolvexCarShadowRotConst>();
+                  TolvexCarLOD, TolvexCarShadowRotConst, GroundShade>();
     RegisterTypes<TolvexAiCarController, TolvexCarWaypoint, TolvexAiWaypointsContainer, TolvexAiBrakeZone,
                   TolvexAiBrakeZonesContainer, TolvexCarPoliceSiren>();
     RegisterTypes<TolvexCarTruckTrailer, TolvexCarTrailerAttachPoint, TolvexCarFuelStation, TolvexCarRepairStation,

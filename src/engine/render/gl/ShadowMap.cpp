@@ -1,6 +1,15 @@
 #include "engine/render/gl/ShadowMap.h"
 
 namespace Ovyn::Gl {
+namespace {
+
+/// Tinted glass does; a blended picture would throw the shadow of its whole quad.
+bool BlocksSun(const Material& material) {
+    const bool isGlass = material.Blend == BlendMode::Alpha && !material.Texture;
+    return material.CastShadows && (isGlass || !material.IsBlended());
+}
+
+}  // namespace
 
 ShadowMap::ShadowMap() {
     glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
@@ -28,7 +37,7 @@ void ShadowMap::Paint(Device& device, const Shot& shot) const {
 
     const Program& program = device.Programs.Use(Shader::Shadow);
     for (const MeshDraw& draw : shot.ShadowCasters.Meshes) {
-        if (!draw.Material->CastShadows || draw.Material->IsBlended() || !device.Uploads.Bind(*draw.Mesh)) continue;
+        if (!BlocksSun(*draw.Material) || !device.Uploads.Bind(*draw.Mesh)) continue;
         Mat4 fromEye = draw.ToWorld;
         fromEye[3] -= Vec4(shot.View.Eye, 0);
         SetEnabled(GL_CULL_FACE, !draw.Material->DoubleSided);
