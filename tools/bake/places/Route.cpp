@@ -3,7 +3,8 @@
 namespace Ovyn::Bake {
 namespace {
 
-constexpr float kLeastGap = 0.005f;  // m between stations
+constexpr float kArcTolerance = 0.05f;  // m between an arc and its chords
+constexpr float kLeastGap = 0.005f;     // m between stations
 constexpr float kSharpRadius = 0.01f;
 
 struct Corner {
@@ -38,9 +39,7 @@ Mat4 Station::Frame() const {
     return {Vec4(Right(), 0), Vec4(kUp, 0), Vec4(AtHeight(heading, 0), 0), Vec4(AtHeight(position, 0), 1)};
 }
 
-Route::Route(const Recipe& recipe)
-    : closed(recipe["rectangle"] || recipe["closed"].Or(false).Flag()),
-      tolerance(recipe["tolerance"].Or(0.05).Positive()) {
+Route::Route(const Recipe& recipe) : closed(recipe["rectangle"] || recipe["closed"].Or(false).Flag()) {
     const std::vector<Corner> corners = ReadCorners(recipe);
     const size_t count = corners.size();
     for (size_t i = 0; i < count; ++i) {
@@ -63,7 +62,7 @@ void Route::AddCorner(Vec2 before, Vec2 corner, Vec2 after, float radius) {
     const float angle = std::atan2(in.x * out.y - in.y * out.x, glm::dot(in, out));
     const Vec2 entry = corner - in * radius * std::tan(std::abs(angle) / 2);
     const Vec2 spoke = Vec2(in.y, -in.x) * std::copysign(radius, angle);
-    const int steps = static_cast<int>(std::ceil(std::abs(angle) / std::sqrt(8 * tolerance / radius)));
+    const int steps = static_cast<int>(std::ceil(std::abs(angle) / std::sqrt(8 * kArcTolerance / radius)));
     for (int step = 0; step <= steps; ++step) {
         const float turn = angle * Fraction(step, std::max(steps, 1));
         AddStation(entry - spoke + Turned(spoke, turn), Turned(in, turn), step < steps);

@@ -46,7 +46,6 @@ private:
 
     std::vector<Station> stations;
     bool closed;
-    float tolerance;  // m between an arc and its chords
 };
 
 }  // namespace Ovyn::Bake
