@@ -17,7 +17,8 @@ namespace {
 
 enum VisualPart { kBodyPaint, kWindshield, kTireSmoke };
 
-constexpr int kPaintSlot = 0;
+// Doors, hood and bumpers come off, so each has a paint slot of its own; the menu shows the first and sets them all.
+constexpr int kShownPaint = 0;
 
 /// Lets the rear wheels smoke on the spot, so that the colour can be seen.
 void PreviewSmoke(const CustomizationPanel::Car* car, bool on) {
@@ -72,8 +73,8 @@ void CustomizationPanel::SetValues() {
 void CustomizationPanel::SetVisualPanelValues() {
     const Car* car = CurrentCar();
     if (!car) return;
-    VisualsPanel.BodyPaintMetallic->SetValue(car->GetBodyPaintMetallic(kPaintSlot));
-    VisualsPanel.BodyPaintSmoothness->SetValue(car->GetBodyPaintSmoothness(kPaintSlot));
+    VisualsPanel.BodyPaintMetallic->SetValue(car->GetBodyPaintMetallic(kShownPaint));
+    VisualsPanel.BodyPaintSmoothness->SetValue(car->GetBodyPaintSmoothness(kShownPaint));
     VisualsPanel.PartSelector->OnValueChanged.Invoke(VisualsPanel.PartSelector->ActiveIndex);
 }
 
@@ -124,7 +125,7 @@ void CustomizationPanel::BindVisuals() {
     const auto bindFinish = [this](Slider& slider, void (Car::*set)(float, int)) {
         Extensions::SetLimits(slider, 0, 1, false);
         slider.OnValueChanged.Subscribe(*this, [this, set](float value) {
-            if (Car* car = CarToEdit()) (car->*set)(value, kPaintSlot);
+            if (Car* car = CarToEdit()) (car->*set)(value, Car::kAllParts);
         });
     };
     bindFinish(*VisualsPanel.BodyPaintMetallic, &Car::SetBodyColorMetallic);
@@ -136,7 +137,7 @@ void CustomizationPanel::ShowPart(int part) {
     if (!car) return;
     PreviewSmoke(car, part == kTireSmoke);
     ColorPicker& picker = *VisualsPanel.VisualsColorPicker;
-    if (part == kBodyPaint) picker.SetColor(car->GetBodyPaintColor(kPaintSlot));
+    if (part == kBodyPaint) picker.SetColor(car->GetBodyPaintColor(kShownPaint));
     if (part == kWindshield) picker.SetColor(car->WindshieldColor());
     if (part == kTireSmoke) picker.SetColor(car->WheelsSmokeColor());
     VisualsPanel.BodyPaintMetallic->SetInteractable(part == kBodyPaint);
@@ -147,7 +148,7 @@ void CustomizationPanel::Recolor(const Color& color) {
     Car* car = CarToEdit();
     if (!car) return;
     switch (VisualsPanel.PartSelector->ActiveIndex) {
-        case kBodyPaint: return car->SetBodyColor(color, kPaintSlot);
+        case kBodyPaint: return car->SetBodyColor(color, Car::kAllParts);
         case kWindshield: return car->SetWindshieldColor(color);
         case kTireSmoke: return car->SetWheelsSmokeColor(color);
     }

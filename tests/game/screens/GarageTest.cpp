@@ -1,0 +1,166 @@
+#include "engine/core/Records.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "game/customization/CarCustomization.h"
+#include "game/customization/plates/LicenseBase.h"
+#include "game/profile/DataManager.h"
+#include "game/screens/garage/CarsPanel.h"
+#include "game/screens/garage/CustomizationPanel.h"
+#include "game/screens/store/BuyButton.h"
+#include "game/widgets/controls/ButtonToggleGroup.h"
+#include "support/GameTest.h"
+
+namespace Ovyn {
+namespace {
+
+class GarageTest : public GameTest {
+protected:
+    /// `cars` are the ids and further members of the catalogue's cars.
+    void UseCatalogue(std::initializer_list<std::pair<const char*, const char*>> cars) {
+        std::string list;
+        for (const auto& [id, members] : cars) {
+            list += fmt::format(R"({0}{{"CarId": "{1}", "Path": "Player-Cars/{1}"{2}}})", list.empty() ? "" : ",", id, members);
+        }
+        AddContent("catalogues/Game-Cars.json", fmt::format(R"({{"CarList": [{}]}})", list));
+    }
+
+    static void OpenMenu() {
+        Instantiate("Screens/Overlays");
+        Scenes::Load("MainMenu");
+        ASSERT_TRUE(RunUntil([] { return CarsPanel::Instance() && Browser().IsInitialized; }));
+    }
+
+    static CarsPanel& Browser() { return *CarsPanel::Instance(); }
+    static CustomizationPanel::Car& Car() { return *Ref(CustomizationPanel::CurrentCar()); }
+
+    static void Click(Button& button) {
+        button.Click();
+        RunFrames(10);
+    }
+
+    static void Choose(const std::string& carId) {
+        Click(*Ref(Browser().ListingParent->Find(carId))->Get<Button>());
+    }
+};
+
+TEST_F(GarageTest, SteppingSkipsUnavailableCarsAndWraps) {
+    UseCatalogue({{"Sedan", ""}, {"Hatch", R"(, "IsAvailableInGame": false)"}, {"Suv", ""}});
+    OpenMenu();
+    EXPECT_FALSE(Browser().ListingParent->Find("Hatch")->IsActiveSelf());
+    EXPECT_TRUE(Browser().NormalCarsParent->Find("Hatch")->IsActiveSelf());
+    for (const auto& [button, shown] :
+         {std::pair(Browser().NextCarBttn, "Suv"), {Browser().NextCarBttn, "Sedan"}, {Browser().PreviousCarBttn, "Suv"}}) {
+        Click(*button);
+        EXPECT_EQ(Car().CarId, shown);
+    }
+    EXPECT_EQ(CarsPanel::CurrentCar->CarId, "Sedan");
+}
+
+TEST_F(GarageTest, SteppingEndsWhenNoCarIsAvailable) {
+    UseCatalogue({{"Sedan", R"(, "IsAvailableInGame": false)"}});
+    OpenMenu();
+    Click(*Browser().NextCarBttn);
+    EXPECT_EQ(Car().CarId, "Sedan");
+}
+
+TEST_F(GarageTest, ACarThatCannotBeBuiltDoesNotLockTheBrowser) {
+    UseCatalogue({{"Sedan", ""}, {"Ghost", R"(, "SkinTextures": ["Coupe-1"], "OverrideSkinPreviews": true)"}});
+    OpenMenu();
+    Choose("Ghost");
+    EXPECT_TRUE(Logged("Ghost"));
+    EXPECT_EQ(CustomizationPanel::CurrentCar(), nullptr);
+    Choose("Sedan");
+    EXPECT_EQ(Car().CarId, "Sedan");
+}
+
+TEST_F(GarageTest, ABoughtCarKeepsItsSkinLosesBothLocksAndSavesTheNextSkin) {
+    DataManager::Data().Currency.Gold = 100000;
+    OpenMenu();
+    Choose("Coupe");
+    const auto skins = Browser().SkinTextures.ListingParent->GetAllInChildren<Button>();
+    Click(*skins.at(1));
+    Click(*Browser().BuyBttn->BuyWithGoldBttn);
+    EXPECT_EQ(CarsPanel::CurrentCar->CustomData->SkinTextureIndex, 1);
+    EXPECT_FALSE(Browser().ListingParent->Find("Coupe/Locked")->IsActiveSelf());
+    EXPECT_FALSE(Browser().PremiumCarsParent->Find("Coupe/Locked")->IsActiveSelf());
+
+    Click(*skins.at(2));
+    DataManager::LoadData();
+    EXPECT_EQ(DataManager::FindCar("Coupe")->CustomData->SkinTextureIndex, 2);
+    EXPECT_EQ(DataManager::FindCar("Sedan")->CustomData->SkinTextureIndex, -1);
+}
+
+TEST_F(GarageTest, AnIncludedCarStaysAndALentOneGoes) {
+    OpenMenu();
+    Choose("Pickup");
+    Browser().OnCarSelected(GameCars::Instance()->CarList[1], 1, Browser().ListingPool->PooledObjects[1], true);
+    RunFrames(10);
+    EXPECT_EQ(CarsPanel::CurrentCar->CarId, "Hatch");
+    DataManager::LoadData();
+    EXPECT_TRUE(DataManager::OwnsACar("Pickup"));
+    EXPECT_FALSE(DataManager::OwnsACar("Hatch"));
+}
+
+TEST_F(GarageTest, TheGridOpensWithTheShownCarMarked) {
+    OpenMenu();
+    Click(*Browser().OpenCarsGridBttn);
+    for (const CarListingItem2* entry : Browser().CarsGridScreen.Root->GetAllInChildren<CarListingItem2>()) {
+        EXPECT_EQ(entry->Border->Node().IsActive(), entry->CarId == "Sedan") << entry->CarId;
+    }
+}
+
+class CustomizationMenuTest : public GarageTest {
+protected:
+    CustomizationMenuTest() { OpenMenu(); }
+
+    static CustomizationPanel& Menu() { return *CustomizationPanel::Instance(); }
+    static void ShowMenu(bool shown) { SetActive(Menu().RootPanel, shown); }
+};
+
+TEST_F(CustomizationMenuTest, EditsTheChosenAxlesAndSwitchingCopiesNothing) {
+    ShowMenu(true);
+    Click(*Menu().MainButtons.WheelsBttn);
+    const auto& wheels = Menu().WheelsPanel;
+    const auto cambers = [] { return Vec2(Car().FrontWheelCamber(), Car().RearWheelCamber()); };
+    wheels.Camber->SetValue(5);
+    EXPECT_EQ(cambers(), Vec2(5, 5));
+    wheels.WheelsSelector->UpdateSelected(2);
+    wheels.Camber->SetValue(9);
+    wheels.WheelsSelector->UpdateSelected(1);
+    EXPECT_EQ(wheels.Camber->Value(), 5);
+    EXPECT_EQ(cambers(), Vec2(5, 9));
+}
+
+TEST_F(CustomizationMenuTest, LookingAtEverySectionChangesNothing) {
+    Car().SetRearTireWidth(260);
+    Car().SetRearWheelCamber(7);
+    const Json before = ToJson(*Car().CarCustomData);
+    ShowMenu(true);
+    for (Button* section : {Menu().MainButtons.VisualsBttn, Menu().MainButtons.WheelsBttn, Menu().MainButtons.WritingBttn}) {
+        Click(*section);
+    }
+    ShowMenu(false);
+    EXPECT_EQ(ToJson(*DataManager::FindCar("Sedan")->CustomData).Dump(), before.Dump());
+}
+
+TEST_F(CustomizationMenuTest, ShowsOnePlateForAnyStoredString) {
+    const auto shownAfterOpening = [](const std::string& stored) {
+        ShowMenu(false);
+        Car().SetLicensePlateValue(stored);
+        ShowMenu(true);
+        Click(*Menu().MainButtons.WritingBttn);
+        const auto plates = Menu().WritingPanel.LicensePlateContainer->GetAllInChildren<LicenseBase>();
+        return plates.size() == 1 ? plates[0]->LicenseString() : "several or none";
+    };
+    EXPECT_EQ(shownAfterOpening("15_7_8"), "15_7_8");
+    EXPECT_EQ(shownAfterOpening("x_1_2"), "15_1_2");
+    EXPECT_TRUE(Logged("names no country"));
+
+    Click(*Menu().WritingPanel.NextPlate);
+    Click(*Menu().WritingPanel.UpdateLicenseBttn);
+    EXPECT_EQ(Car().LicensePlateValue(), "0_");
+}
+
+}  // namespace
+}  // namespace Ovyn
