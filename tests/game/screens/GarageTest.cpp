@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/common/LifecycleEvents.h"
 #include "game/customization/CarCustomization.h"
 #include "game/customization/plates/LicenseBase.h"
 #include "game/profile/DataManager.h"
@@ -20,7 +21,8 @@ protected:
     void UseCatalogue(std::initializer_list<std::pair<const char*, const char*>> cars) {
         std::string list;
         for (const auto& [id, members] : cars) {
-            list += fmt::format(R"({0}{{"CarId": "{1}", "Path": "Player-Cars/{1}"{2}}})", list.empty() ? "" : ",", id, members);
+            list += fmt::format(R"({0}{{"CarId": "{1}", "Path": "Player-Cars/{1}"{2}}})", list.empty() ? "" : ",", id,
+                                members);
         }
         AddContent("catalogues/Game-Cars.json", fmt::format(R"({{"CarList": [{}]}})", list));
     }
@@ -39,9 +41,7 @@ protected:
         RunFrames(10);
     }
 
-    static void Choose(const std::string& carId) {
-        Click(*Ref(Browser().ListingParent->Find(carId))->Get<Button>());
-    }
+    static void Choose(const std::string& carId) { Click(*Ref(Browser().ListingParent->Find(carId))->Get<Button>()); }
 };
 
 TEST_F(GarageTest, SteppingSkipsUnavailableCarsAndWraps) {
@@ -49,8 +49,9 @@ TEST_F(GarageTest, SteppingSkipsUnavailableCarsAndWraps) {
     OpenMenu();
     EXPECT_FALSE(Browser().ListingParent->Find("Hatch")->IsActiveSelf());
     EXPECT_TRUE(Browser().NormalCarsParent->Find("Hatch")->IsActiveSelf());
-    for (const auto& [button, shown] :
-         {std::pair(Browser().NextCarBttn, "Suv"), {Browser().NextCarBttn, "Sedan"}, {Browser().PreviousCarBttn, "Suv"}}) {
+    for (const auto& [button, shown] : {std::pair(Browser().NextCarBttn, "Suv"),
+                                        {Browser().NextCarBttn, "Sedan"},
+                                        {Browser().PreviousCarBttn, "Suv"}}) {
         Click(*button);
         EXPECT_EQ(Car().CarId, shown);
     }
@@ -137,7 +138,8 @@ TEST_F(CustomizationMenuTest, LookingAtEverySectionChangesNothing) {
     Car().SetRearWheelCamber(7);
     const Json before = ToJson(*Car().CarCustomData);
     ShowMenu(true);
-    for (Button* section : {Menu().MainButtons.VisualsBttn, Menu().MainButtons.WheelsBttn, Menu().MainButtons.WritingBttn}) {
+    for (Button* section :
+         {Menu().MainButtons.VisualsBttn, Menu().MainButtons.WheelsBttn, Menu().MainButtons.WritingBttn}) {
         Click(*section);
     }
     ShowMenu(false);
