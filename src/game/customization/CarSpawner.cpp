@@ -1,5 +1,6 @@
 #include "game/customization/CarSpawner.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Template.h"
 #include "game/common/editor/EditorMarks.h"
@@ -30,20 +31,32 @@ Car* CustomizationOf(const SceneObject& object) {
     return car;
 }
 
-void Hold(const Car& car, bool isHeld) {
-    if (RigidBody* body = car.Node().Get<RigidBody>()) body->IsKinematic = isHeld;
+std::vector<Ref<Collider>> EnabledColliders(const Car& car) {
+    std::vector<Ref<Collider>> colliders;
+    for (Collider* collider : car.Node().GetAllInChildren<Collider>()) {
+        if (collider->IsEnabled()) colliders.push_back(collider);
+    }
+    return colliders;
 }
 
-/// Ends with the car. Its body is held meanwhile, so that it neither falls nor collides while its wheels are rebuilt.
+void Hold(const Car& car, const std::vector<Ref<Collider>>& colliders, bool isHeld) {
+    if (RigidBody* body = car.Node().Get<RigidBody>()) body->IsKinematic = isHeld;
+    for (Collider* collider : colliders) {
+        if (collider) collider->SetEnabled(!isHeld);
+    }
+}
+
+/// Ends with the car. Meanwhile it neither falls nor collides: it may stand on the very spot of the player's character.
 Task<> Assemble(Car& car, Record record, Vec3 position, Quat rotation) {
-    Hold(car, true);
+    const std::vector<Ref<Collider>> colliders = EnabledColliders(car);
+    Hold(car, colliders, true);
     co_await EndOfFrame();
     co_await car.ApplySaveDataAsync(std::move(record));
     co_await EndOfFrame();
     co_await EndOfFrame();
     car.Node().SetPose(position, rotation);
     co_await EndOfFrame();
-    Hold(car, false);
+    Hold(car, colliders, false);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/customization/CarCustomization.h"
 
 #include "engine/core/Records.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/ParticleEmitter.h"
@@ -195,6 +196,17 @@ TEST_F(CarSpawnerTest, TheSelectedCarEndsUpOnTheSpawnPointWithItsOwnRecord) {
     EXPECT_EQ(spawner.CurrentCar.Id(), first.Id());
     Finish(spawner.SpawnPlayerCar(false, false));
     EXPECT_TRUE(spawner.CurrentCar && !first);
+}
+
+TEST_F(CarSpawnerTest, TheCarIsSolidOnlyOnceItStandsOnItsOwnPoint) {
+    const auto isSolidAt = [](const Vec3& place) { return Physics::Raycast(place + kUp * 5.0f, -kUp, 5).has_value(); };
+    const Task<bool> creation = spawner.CreatePlayerCar("Sedan", point.CarPoint, point.CharacterPoint, nullptr, true);
+    while (creation.IsRunning()) {
+        RunFrames(1);
+        EXPECT_FALSE(isSolidAt(point.CharacterPoint->Position()));
+    }
+    RunFrames(2);
+    EXPECT_TRUE(isSolidAt(point.CarPoint->Position()));
 }
 
 TEST_F(CarSpawnerTest, EveryFailureGivesNoCarAndClearsTheFlag) {
