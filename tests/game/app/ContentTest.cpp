@@ -2,6 +2,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Documents.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "game/customization/CarCustomization.h"
@@ -68,11 +69,12 @@ protected:
 };
 
 TEST_F(ContentTest, EverySceneIsBuiltWithAllThatItUses) {
-    for (const std::string& scene : Assets::List("scenes", ".json")) {
-        const auto load = Scenes::Load(scene, LoadMode::Additive);
-        load->AllowActivation = false;
-        RunFrames(2);
-        EXPECT_EQ(load->Progress, SceneLoad::kBuilt) << scene;
+    for (const std::string& name : Assets::List("scenes", ".json")) {
+        Scene scene(name);
+        Documents::BuildScene(scene);
+        EXPECT_FALSE(scene.Roots().empty()) << name;
+        scene.DestroyObjects();
+        RunFrames(1);  // destroyed objects point at their scene until the frame ends
     }
 }
 
