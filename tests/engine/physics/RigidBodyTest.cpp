@@ -110,10 +110,10 @@ TEST_F(Bodies, ATriggerReportsWhatReallyOverlapsItAndStopsNothing) {
 }
 
 TEST_F(Bodies, LayersThatAreKeptApartNeitherCollideNorReport) {
-    AddGround().Layer = LayerIndex("Ground");
+    AddGround().Layer = LayerIndex("Character");
     BoxCollider& zone = AddBox("Zone", {0, 2, 0}, {20, 1, 20});
     zone.IsTrigger = true;
-    zone.Node().Layer = LayerIndex("Ground");
+    zone.Node().Layer = LayerIndex("Character");
     auto& toZone = zone.Node().Add<TouchLog>();
     RigidBody& solid = AddCrate({0, 4, 0});
     RigidBody& ghost = AddCrate({5, 4, 0});
