@@ -29,10 +29,10 @@ struct EngineLayer {
 };
 
 inline constexpr std::array<EngineLayer, 4> kEngineLayers{{
-    {"Idle", 1, 0.5f, 0.45f},
-    {"Low", 2, 0.65f, 0.6f},
-    {"Mid", 3, 0.8f, 0.55f},
-    {"High", 4, 0.95f, 0.65f},
+    {"Idle", 1, 0.5f, 0.5f},
+    {"Low", 2, 0.65f, 0.85f},
+    {"Mid", 3, 0.8f, 0.8f},
+    {"High", 4, 0.95f, 0.9f},
 }};
 
 /// A seamless loop.
