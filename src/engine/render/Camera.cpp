@@ -7,8 +7,8 @@
 namespace Ovyn {
 
 void Camera::Describe(Description<Camera>& type) {
-    OVYN_FIELDS(type, FieldOfView, Orthographic, OrthographicSize, NearClip, FarClip, Viewport, Depth, Mirrored,
-                CullingMask, Background);
+    OVYN_FIELDS(type, FieldOfView, MinAspect, Orthographic, OrthographicSize, NearClip, FarClip, Viewport, Depth,
+                Mirrored, CullingMask, Background);
 }
 
 Camera* Camera::Main() {
@@ -33,6 +33,7 @@ View Camera::ViewFor(float aspect) const {
     Mat4 projection = Orthographic
                           ? glm::orthoLH_NO(-height * aspect, height * aspect, -height, height, NearClip, FarClip)
                           : glm::perspectiveLH_NO(Clamp(FieldOfView, 1, 179) * kDegToRad, aspect, NearClip, FarClip);
+    if (aspect < MinAspect) projection = Compose(Vec3(0), Quat(), Vec3(Vec2(aspect / MinAspect), 1)) * projection;
     if (Mirrored) projection[0][0] = -projection[0][0];
     return {Node().Position(), Node().Rotation(), projection};
 }

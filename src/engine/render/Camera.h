@@ -14,6 +14,7 @@ public:
     static constexpr std::string_view kMainTag = "MainCamera";
 
     float FieldOfView = 60;  ///< From bottom to top.
+    float MinAspect = 0;     ///< In a narrower viewport the view opens up, to show as much from side to side.
     bool Orthographic = false;
     float OrthographicSize = 5;  ///< Half the height seen, in metres.
     float NearClip = 0.2f;

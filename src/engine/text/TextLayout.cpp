@@ -16,6 +16,7 @@ enum class Row { Top, Middle, Bottom, Baseline, Midline };
 
 constexpr float kCapitalHeight = 0.71f;  // em
 constexpr float kShrinkStep = 0.95f;
+constexpr float kLargestSizeTag = 1000;
 constexpr float kOverflowTolerance = 1;
 
 struct SpanStyle {
@@ -42,7 +43,8 @@ SpanStyle Resolve(const std::vector<Tag>& tags, const TextStyle& style) {
         if (tag.Name == "color") span.color = ReadColor(tag.Value);
         if (tag.Name == "size") {
             const float value = std::strtof(tag.Value.c_str(), nullptr);
-            if (value > 0 && std::isfinite(value)) span.scale = value / (tag.Value.ends_with('%') ? 100 : style.Size);
+            if (value > 0 && value <= kLargestSizeTag)
+                span.scale = value / (tag.Value.ends_with('%') ? 100 : style.Size);
         }
     }
     return span;

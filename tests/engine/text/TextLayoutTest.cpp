@@ -1,5 +1,6 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Utf8.h"
 #include "engine/text/Shaping.h"
 #include "engine/text/Typeface.h"
@@ -58,6 +59,21 @@ TEST(TextLayout, MovesTheCaretLeftwardThroughArabic) {
     for (int index = 1; index <= 3; ++index) {
         EXPECT_LT(layout.CaretPosition(index).x, layout.CaretPosition(index - 1).x);
         EXPECT_EQ(layout.CaretIndexAt(layout.CaretPosition(index), 3), index);
+    }
+}
+
+TEST(TextLayout, PlacesWhateverAnotherPlayerMaySend) {
+    const std::vector<std::string> pieces{"لا",     "بَ",      "a",       "12",          " ",   "\n",
+                                          "(",      "<b>",    "</size>", "<size=1e38>", "{0}", "\u202E",
+                                          "\u2067", "\u2069", "\u2029",  "\uFEFF",      "😀",  "\xFF"};
+    Random::Seed(1);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        for (int count = Random::Range(0, 30); count > 0; --count) text += pieces[Random::Range(0, int(pieces.size()))];
+        const TextStyle style{.MinSize = 28, .Wrap = true, .RichText = round % 3 == 0, .RightToLeft = round % 2 == 0};
+        const TextLayout layout(round % 5 == 0 ? Shaping::Shape(text) : text, Font::Sans(), style, {round % 200, 50});
+        for (const PlacedGlyph& glyph : layout.Glyphs()) ASSERT_TRUE(IsFinite(glyph.Pen)) << text;
+        ASSERT_TRUE(IsFinite(layout.CaretPosition(round % 40))) << text;
     }
 }
 

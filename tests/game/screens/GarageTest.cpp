@@ -1,4 +1,5 @@
 #include "engine/core/Records.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -9,6 +10,7 @@
 #include "game/screens/garage/CarsPanel.h"
 #include "game/screens/garage/CustomizationPanel.h"
 #include "game/screens/store/BuyButton.h"
+#include "game/widgets/BackManager.h"
 #include "game/widgets/controls/ButtonToggleGroup.h"
 #include "support/GameTest.h"
 
@@ -144,6 +146,21 @@ TEST_F(CustomizationMenuTest, LookingAtEverySectionChangesNothing) {
     }
     ShowMenu(false);
     EXPECT_EQ(ToJson(*DataManager::FindCar("Sedan")->CustomData).Dump(), before.Dump());
+}
+
+TEST_F(CustomizationMenuTest, TheRearWheelsSmokeWhileTheSmokeIsBeingColoured) {
+    const auto smoking = [] {
+        RunFor(0.5f);
+        return std::ranges::count(Car().Node().GetAllInChildren<ParticleEmitter>(), true, &ParticleEmitter::Emitting);
+    };
+    ShowMenu(true);
+    Click(*Menu().MainButtons.VisualsBttn);
+    const auto atRest = smoking();
+    Menu().VisualsPanel.PartSelector->UpdateSelected(2);
+    EXPECT_EQ(smoking(), atRest + 2);
+    BackManager::SetCanBack(true);
+    BackManager::PerformBack();
+    EXPECT_EQ(smoking(), atRest);
 }
 
 TEST_F(CustomizationMenuTest, ShowsOnePlateForAnyStoredString) {

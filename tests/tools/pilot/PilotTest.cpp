@@ -33,7 +33,7 @@ protected:
             "Off": {"active": false, "Gauge": {}},
             "Oil": {"Gauge": {"Level": 50}}}}}})");
         testing::internal::CaptureStderr();
-        const bool passed = RunPilot({{.Output = Display::None}}, folder.Write("test.pilot", "scene Panel\n" + lines));
+        const bool passed = RunPilot({}, folder.Write("test.pilot", "scene Panel\n" + lines));
         const std::string printed = testing::internal::GetCapturedStderr();
         EXPECT_EQ(passed, printed.empty());
         return printed;

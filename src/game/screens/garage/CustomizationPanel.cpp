@@ -20,8 +20,7 @@ enum VisualPart { kBodyPaint, kWindshield, kTireSmoke };
 // Doors, hood and bumpers come off, so each has a paint slot of its own; the menu shows the first and sets them all.
 constexpr int kShownPaint = 0;
 
-/// Lets the rear wheels smoke on the spot, so that the colour can be seen.
-void PreviewSmoke(const CustomizationPanel::Car* car, bool on) {
+void SetRearWheelsSmoking(const CustomizationPanel::Car* car, bool on) {
     const auto* controller = car ? car->Node().Get<TolvexCarControllerV>() : nullptr;
     if (!controller) return;
     for (auto* wheel : {controller->RearLeftWheelCollider.Get(), controller->RearRightWheelCollider.Get()}) {
@@ -61,6 +60,7 @@ void CustomizationPanel::Init() {
 }
 
 void CustomizationPanel::SetValues() {
+    editedCar = CurrentCar();
     isSettingValues = true;
     Guarded(this, [this] {
         SetVisualPanelValues();
@@ -83,8 +83,14 @@ void CustomizationPanel::OnCreate() {
     Init();
 }
 
+// Each physics step puts out the smoke of a wheel that does not slip.
+void CustomizationPanel::OnFrame() {
+    const bool previewsSmoke = VisualsPanel.Panel->IsActive() && VisualsPanel.PartSelector->ActiveIndex == kTireSmoke;
+    if (previewsSmoke) SetRearWheelsSmoking(editedCar, true);
+}
+
 void CustomizationPanel::BindSections() {
-    BindSection(*MainButtons.VisualsBttn, VisualsPanel.Panel, [] { PreviewSmoke(CurrentCar(), false); });
+    BindSection(*MainButtons.VisualsBttn, VisualsPanel.Panel, [this] { SetRearWheelsSmoking(editedCar, false); });
     BindSection(*MainButtons.WheelsBttn, WheelsPanel.Panel);
     BindSection(*MainButtons.WritingBttn, WritingPanel.Panel);
     if (!MainButtons.DecalsBttn || !DecalsPanel) return;
@@ -116,7 +122,11 @@ void CustomizationPanel::ShowSection(SceneObject& panel, bool shown) {
 
 void CustomizationPanel::Close() {
     for (SceneObject* panel : {VisualsPanel.Panel, WheelsPanel.Panel, WritingPanel.Panel}) SetActive(panel, false);
-    if (Car* car = CurrentCar()) car->SaveAll();
+    Save();
+}
+
+void CustomizationPanel::Save() {
+    if (Car* car = std::exchange(editedCar, {})) car->SaveAll();
 }
 
 void CustomizationPanel::BindVisuals() {
@@ -135,7 +145,7 @@ void CustomizationPanel::BindVisuals() {
 void CustomizationPanel::ShowPart(int part) {
     const Car* car = CurrentCar();
     if (!car) return;
-    PreviewSmoke(car, part == kTireSmoke);
+    SetRearWheelsSmoking(car, part == kTireSmoke);
     ColorPicker& picker = *VisualsPanel.VisualsColorPicker;
     if (part == kBodyPaint) picker.SetColor(car->GetBodyPaintColor(kShownPaint));
     if (part == kWindshield) picker.SetColor(car->WindshieldColor());

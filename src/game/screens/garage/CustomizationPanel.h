@@ -110,10 +110,14 @@ private:
     enum class Axle { Front, Rear };
 
     void OnCreate() override;
+    void OnFrame() override;
+    void OnQuit() override { Save(); }
+
     void BindSections();
     void BindSection(Button& button, Ref<SceneObject> panel, std::function<void()> onLeave = {});
     void ShowSection(SceneObject& panel, bool shown);
     void Close();
+    void Save();
     /// The car for a control's report; none while the controls are being loaded.
     Car* CarToEdit() const { return isSettingValues ? nullptr : CurrentCar(); }
 
@@ -132,6 +136,8 @@ private:
     void ShowCurrentPlate();
     LicenseBase* CurrentPlate() const;
 
+    /// While the menu is open. Closing saves it, also when the game quits and the spawner can no longer be asked.
+    Ref<Car> editedCar;
     bool isInitialized = false;
     bool isSettingValues = false;
     /// Neither flag means both axles.
