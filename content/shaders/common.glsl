@@ -30,7 +30,7 @@ vec3 ToLinear(vec3 color) { return color * color; }
 // Leaves the dark and middle tones alone, rolls the bright ones off and lets the brightest burn towards white.
 vec3 ToDisplay(vec3 light) {
     light *= exposure;
-    light += 0.06 * max(Largest(light) - 1.0, 0.0);
+    light += 0.03 * max(Largest(light) - 1.0, 0.0);
     vec3 squared = light * light;
     return sqrt(light * sqrt(inversesqrt(1.0 + squared * squared)));
 }

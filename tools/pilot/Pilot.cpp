@@ -90,6 +90,10 @@ bool Pilot::WaitUntil(const std::function<bool()>& condition, float seconds) {
     return true;
 }
 
+void Pilot::DrawEveryFrame(bool draw) {
+    picture.DrawsEveryFrame = draw;
+}
+
 void Pilot::Shoot(const std::filesystem::path& file) {
     picture.Device().Screenshot().Save(file);
     CheckLabels();

@@ -40,6 +40,7 @@ public:
     Application& Game() { return game; }
     PilotLog& GameLog() { return log; }
     Json ReportStats();
+    void DrawEveryFrame(bool draw);
     /// Writes what is on the screen as a PNG.
     void Shoot(const std::filesystem::path& file);
     /// Where the running script lies.

@@ -48,6 +48,7 @@ constexpr Command kCommands[] = {
     {"ended", AwaitQuit},
     {"stats", [](Pilot& pilot, Words&) { fmt::print("{}\n", pilot.ReportStats().Dump()); }},
     {"shot", [](Pilot& pilot, Words& words) { pilot.Shoot(words.TakeText()); }},
+    {"draw", [](Pilot& pilot, Words& words) { pilot.DrawEveryFrame(words.TakeValue().AsBool()); }},
     {"allow", [](Pilot& pilot, Words& words) { pilot.GameLog().Allow(words.TakeText()); }},
     {"include", [](Pilot& pilot, Words& words) { pilot.RunScript(pilot.ScriptFolder() / words.TakeText()); }},
 };

@@ -5,7 +5,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace Ovyn {
 namespace {
@@ -29,19 +28,24 @@ Bitmap Bitmap::Load(const std::filesystem::path& file) {
     return Decode(bytes.data(), bytes.size());
 }
 
-Bitmap Bitmap::Decode(const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const stbi_uc*>(data);
-    const int length = static_cast<int>(std::min<std::size_t>(size, std::numeric_limits<int>::max()));
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    if (!stbi_info_from_memory(bytes, length, &width, &height, &channels)) throw std::runtime_error("not a picture");
-    if (std::max(width, height) > kLargestSide) throw std::runtime_error("the picture is too large");
+glm::ivec2 Bitmap::SizeOfEncoded(const void* data, std::size_t size) {
+    glm::ivec2 sides;
+    const bool isPicture =
+        std::in_range<int>(size) &&
+        stbi_info_from_memory(static_cast<const stbi_uc*>(data), static_cast<int>(size), &sides.x, &sides.y, nullptr);
+    if (!isPicture) throw std::runtime_error("not a picture");
+    if (std::max(sides.x, sides.y) > kLargestSide) throw std::runtime_error("the picture is too large");
+    return sides;
+}
 
+Bitmap Bitmap::Decode(const void* data, std::size_t size) {
+    glm::ivec2 sides = SizeOfEncoded(data, size);
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(bytes, length, &width, &height, &channels, 4), stbi_image_free);
+        stbi_load_from_memory(static_cast<const stbi_uc*>(data), static_cast<int>(size), &sides.x, &sides.y, nullptr,
+                              4),
+        stbi_image_free);
     if (!pixels) throw std::runtime_error("the picture is corrupt");
-    Bitmap bitmap = Blank(width, height);
+    Bitmap bitmap = Blank(sides.x, sides.y);
     std::memcpy(bitmap.Bytes.data(), pixels.get(), bitmap.Bytes.size());
     return bitmap;
 }

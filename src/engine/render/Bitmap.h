@@ -33,6 +33,8 @@ struct Bitmap {
     /// A PNG or JPEG file, or its bytes. Both throw std::runtime_error.
     static Bitmap Load(const std::filesystem::path& file);
     static Bitmap Decode(const void* data, std::size_t size);
+    /// Reads the header alone, and throws as they do.
+    static glm::ivec2 SizeOfEncoded(const void* data, std::size_t size);
     /// Writes a PNG. Throws std::runtime_error.
     void Save(const std::filesystem::path& file) const;
 

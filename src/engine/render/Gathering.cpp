@@ -45,6 +45,9 @@ void GatherRenderers(Shot& shot, const Frustum& frustum, LayerMask layers) {
         if (!layers.Has(renderer->Node().Layer)) continue;
         const Bounds box = renderer->WorldBounds();
         if (box.IsEmpty()) continue;
+        // Seen or not: a map's uploads and shaders are then made behind its loading screen, not in a drift.
+        if (renderer->TakeFirstTurn() && renderer->IsSolid()) renderer->Submit(shot.View, shot.Rehearsed);
+
         const float distance = shot.View.ApparentDistance(box);
         const float size = Length(box.Size());
         if (size < distance * kSmallestSeen || (renderer->DrawDistance > 0 && distance > renderer->DrawDistance))

@@ -1,26 +1,9 @@
 #include "engine/render/ParticleEmitter.h"
 
-#include "engine/render/DrawList.h"
-#include "engine/render/Light.h"
-#include "engine/render/View.h"
-
 namespace Ovyn {
 namespace {
 
 constexpr float kFastestCarrier = 120;  // m/s: an object that moved faster was put there
-constexpr int kOverGlass = 2;
-
-/// A particle that would fill the view fades away: it would blind the player, and cost more than the whole scene.
-float FadeNearEye(float size, float distanceAhead) {
-    return InverseLerp(0.9f * size, 1.8f * size, distanceAhead);
-}
-
-std::array<FlatVertex, 4> Quad(const Vec3& center, const Vec3& right, const Vec3& up, const Color& color) {
-    return {{{center - right - up, {0, 0}, color},
-             {center - right + up, {0, 1}, color},
-             {center + right + up, {1, 1}, color},
-             {center + right - up, {1, 0}, color}}};
-}
 
 }  // namespace
 
@@ -98,7 +81,9 @@ ParticleEmitter::Particle ParticleEmitter::NewParticle(const Vec3& origin, const
             .Size = Varied(StartSize),
             .Angle = random.Range(0.0f, 360.0f),
             .Spin = random.Range(-Spin, Spin),
-            .Lifetime = Varied(Lifetime)};
+            .Lifetime = Varied(Lifetime),
+            .Floor = origin.y - Radius,
+            .Rank = random.Value()};
 }
 
 float ParticleEmitter::Varied(float value) {
@@ -120,31 +105,6 @@ Bounds ParticleEmitter::WorldBounds() const {
     for (const Particle& particle : particles)
         bounds.Include(Bounds::Around(particle.Position, Vec3(SizeOf(particle))));
     return bounds.Transformed(ToWorld());
-}
-
-void ParticleEmitter::Submit(const View& view, DrawList& list) {
-    const std::shared_ptr<Material> material = SharedMaterial();
-    if (!material) return;
-    const FlatStyle style{.Texture = material->Texture, .Additive = material->Blend == BlendMode::Additive};
-    const Mat4 toWorld = ToWorld();
-
-    batch.Clear();
-    for (const Particle& particle : particles) {
-        const Vec3 offset = MultiplyPoint(toWorld, particle.Position) - view.Eye;
-        const float size = SizeOf(particle);
-        Color color = particle.Tint * ColorOverLife.Evaluate(RatioOrZero(particle.Age, particle.Lifetime));
-        color.a *= FadeNearEye(size, Dot(offset, view.Forward()));
-        if (color.a < 0.01f) continue;
-
-        const Vec3 streak = MultiplyVector(toWorld, particle.Velocity) * Stretch;
-        const float angle = particle.Angle * kDegToRad;
-        const Vec3 up = Stretch > 0 ? Normalized(streak) : view.Rotation * Vec3(std::sin(angle), std::cos(angle), 0);
-        const Vec3 right = Normalized(Cross(up, view.Forward()));
-        batch.AddQuad(style, Quad(offset, right * (size / 2), up * (size / 2) + streak / 2.0f, color));
-    }
-    const bool takesDaylight = material->Lit && !style.Additive;
-    const Color tint = takesDaylight ? material->Color * DaylightOn(kUp) : material->Color;
-    list.Flats.push_back({&batch, Compose(view.Eye, Quat()), WorldBounds(), tint, kOverGlass + material->Order});
 }
 
 }  // namespace Ovyn

@@ -60,6 +60,17 @@ private:
         float Spin = 0;
         float Age = 0;
         float Lifetime = 1;
+        float Floor = 0;  ///< The height it set out from, taken for that of the ground.
+        float Rank = 0;   ///< In 0..1: when there are too many to draw, those of high rank go first.
+    };
+
+    /// A particle as one camera sees it, relative to the eye.
+    struct Billboard {
+        Vec3 Center;
+        Vec3 Right;
+        Vec3 Up;
+        Color Tint;
+        float Rank = 0;
     };
 
     void Advance(float seconds);
@@ -68,6 +79,8 @@ private:
     float Varied(float value);
     float SizeOf(const Particle& particle) const;
     Mat4 ToWorld() const;
+    Billboard BillboardOf(const Particle& particle, const View& view, const Mat4& toWorld) const;
+    static void ThinOut(std::vector<Billboard>& billboards, const View& view);
 
     std::vector<Particle> particles;
     FlatBatch batch;

@@ -19,8 +19,8 @@ public:
 
     /// For screenshots, photographs and figures. Throws std::runtime_error without OpenGL ES 3.0.
     Graphics& Device();
-    /// Of the last picture; zero before the first.
-    DrawStats Stats() const { return graphics ? graphics->Stats() : DrawStats(); }
+    /// Of the last frame; zero while frames are not drawn.
+    DrawStats Stats() const { return graphics && DrawsEveryFrame ? graphics->Stats() : DrawStats(); }
     /// The real time that drawing has taken so far.
     double SecondsDrawing() const { return secondsDrawing; }
 

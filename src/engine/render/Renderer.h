@@ -33,8 +33,11 @@ public:
     virtual void Submit(const View& view, DrawList& list) = 0;
     /// Whether Submit adds anything that can throw a shadow.
     virtual bool IsSolid() const { return false; }
+    /// True the first time only.
+    bool TakeFirstTurn() { return std::exchange(isNew, false); }
 
 private:
+    bool isNew = true;
     std::vector<std::weak_ptr<Material>> ownMaterials;
 };
 

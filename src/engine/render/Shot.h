@@ -11,7 +11,7 @@ namespace Ovyn {
 /// The box that the shadow map covers: around the ground ahead of a camera, seen from the sun.
 struct ShadowBox {
     static constexpr int kMapWidth = 2048;
-    static constexpr int kMapHeight = 1024;  // under a low sun the ground is a flat strip
+    static constexpr int kMapHeight = 1536;  // under a low sun the ground is a flat strip
 
     Mat4 OffsetToClip;  ///< For positions relative to the camera's eye.
     float TexelSize = 0;
@@ -32,6 +32,7 @@ struct Shot {
     DrawList Visible;
     std::optional<ShadowBox> Shadows;
     DrawList ShadowCasters{.IsForShadows = true};
+    DrawList Rehearsed;  ///< To be made ready on the device, and not shown.
     float Seconds = 0;
 };
 

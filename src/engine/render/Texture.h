@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Asset.h"
@@ -10,31 +11,30 @@
 namespace Ovyn {
 
 /// A picture to draw with; it needs no graphics device until then. Texture coordinates start bottom left.
+/// One from a file stays packed in memory: many are never drawn, and the device keeps its own copy of the others.
 class Texture : public Asset {
 public:
     static constexpr std::string_view kFolder = "images", kExtension = ".png";
 
     /// Mipmaps keep a picture calm when it is drawn small; leave them out for one that changes often.
     explicit Texture(Bitmap pixels, bool mipmapped = true) : pixels(std::move(pixels)), mipmapped(mipmapped) {}
-
-    static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file) {
-        return std::make_shared<Texture>(Bitmap::Load(file));
-    }
+    static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file);
 
     int Width() const { return pixels.Width; }
     int Height() const { return pixels.Height; }
     bool IsMipmapped() const { return mipmapped; }
-    const Bitmap& Pixels() const { return pixels; }
     const Revision& Changes() const { return revision; }
 
+    /// From here on they stay unpacked. A file that turns out corrupt is a logged error, and transparent.
+    const Bitmap& Pixels() const;
+    /// The same, leaving the texture packed.
+    Bitmap CopyOfPixels() const;
     /// The pixels, to be changed before the next frame is drawn.
-    Bitmap& Edit() {
-        revision.Advance();
-        return pixels;
-    }
+    Bitmap& Edit();
 
 private:
-    Bitmap pixels;
+    mutable Bitmap pixels;  // only the size, while there is a packed file
+    mutable std::string packed;
     bool mipmapped;
     Revision revision;
 };

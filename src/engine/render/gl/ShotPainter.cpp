@@ -7,7 +7,8 @@
 namespace Ovyn::Gl {
 namespace {
 
-constexpr int kMaxLamps = 4;  // as in surface.frag
+constexpr int kMaxLamps = 4;         // as in surface.frag
+constexpr float kOutOfSight = 1e6f;  // metres
 
 /// The block "View" of common.glsl.
 struct ViewBlock {
@@ -120,6 +121,7 @@ void ShotPainter::Paint(const Shot& shot, const Target& target) {
     const View& view = shot.View;
     const Pass direct{shot, view.Eye, view.OffsetToClip(), view.IsMirrored()};
     Begin(direct);
+    Rehearse(direct);
     // Scenery and sky have most of the pixels and cars most of the triangles: in this order, the one kind of work
     // runs beside the other.
     PaintSolid(direct, false);
@@ -156,6 +158,18 @@ void ShotPainter::Begin(const Pass& pass) {
     };
     glBindBufferBase(GL_UNIFORM_BUFFER, kViewBinding, viewBuffer);
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+}
+
+void ShotPainter::Rehearse(const Pass& pass) {
+    currentMaterial = nullptr;
+    for (MeshDraw draw : pass.Shot.Rehearsed.Meshes) {
+        // A driver compiles for the state of a real draw. One triangle does, far behind the eye.
+        draw.Part.IndexCount = 3;
+        draw.ToWorld = Compose(pass.Eye - pass.Shot.View.Forward() * kOutOfSight, Quat());
+        SetEnabled(GL_BLEND, draw.Material->IsBlended());
+        glDepthMask(!draw.Material->IsBlended());
+        PaintMesh(pass, draw);
+    }
 }
 
 void ShotPainter::PaintSolid(const Pass& pass, bool glossy) {

@@ -23,6 +23,7 @@ private:
     };
 
     void Begin(const Pass& pass);
+    void Rehearse(const Pass& pass);
     void PaintSolid(const Pass& pass, bool glossy);
     void PaintSky(const Shot& shot);
     void PaintBlended(const Pass& pass);

@@ -53,7 +53,7 @@ std::vector<std::uint8_t> TimesAlpha(std::vector<std::uint8_t> rgba) {
 }
 
 void Upload(const Texture& texture) {
-    const Bitmap& pixels = texture.Pixels();
+    Bitmap pixels = texture.CopyOfPixels();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (pixels.Channels == 1) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, pixels.Width, pixels.Height, 0, GL_RED, GL_UNSIGNED_BYTE,
@@ -63,9 +63,9 @@ void Upload(const Texture& texture) {
         }
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width, pixels.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     TimesAlpha(pixels.Bytes).data());
+                     TimesAlpha(std::move(pixels.Bytes)).data());
     }
-    if (texture.IsMipmapped() && !pixels.Bytes.empty()) glGenerateMipmap(GL_TEXTURE_2D);
+    if (texture.IsMipmapped() && pixels.Width * pixels.Height > 0) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace
