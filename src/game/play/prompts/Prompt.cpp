@@ -13,18 +13,23 @@ void Prompt::Describe(Description<Prompt>& type) {
 }
 
 void Prompt::Open() {
-    if (std::exchange(isOpen, true)) return;
-    BackManager::RegisterBack(TiedTo(*this, [this] {
-        isOpen = false;
-        Hide();
-    }));
-    Show(false);
+    if (!isOpen) Show(/*registerBack=*/true);
 }
 
 void Prompt::Dismiss() {
-    if (!std::exchange(isOpen, false)) return;
+    if (!isOpen) return;
     BackManager::RemoveBack();
     Hide();
+}
+
+Tween Prompt::In() {
+    isOpen = true;
+    return UIPopUpAnimation::In();
+}
+
+Tween Prompt::Out() {
+    isOpen = false;
+    return UIPopUpAnimation::Out();
 }
 
 void Prompt::Congratulate(const std::string& message) {

@@ -13,6 +13,9 @@ public:
     void Open();
     void Dismiss();
 
+    Tween In() override;
+    Tween Out() override;
+
 protected:
     /// The one-button popup that follows a reward. The message is ready for a label.
     static void Congratulate(const std::string& message);

@@ -82,7 +82,7 @@ void TolvexCarControllerV::OnStart() {
     ReportMissingPieces();
     CheckBehavior();
     const auto* networked = dynamic_cast<NetworkedCar*>(MyCarController.Get());
-    if (networked && networked->IsDrivenHere()) manager = networked->FindDriftManager();
+    if (networked) manager = networked->FindDriftManager();
 }
 
 void TolvexCarControllerV::ReportMissingPieces() const {
