@@ -89,7 +89,7 @@ TEST_F(GraphicsTest, WhatIsBehindTooFarOrOnAnotherLayerCostsNothingAndFarThingsA
     Place(BallMesh(1), {}, {0, 0, 40}).Mesh->Far = BallMesh(1, 3);
     Shoot();  // the first picture also rehearses what is new
     Shoot();
-    EXPECT_EQ(screen.Stats().Triangles, 4 * 3 * 3 + 1);  // and the one that puts the scene on the screen
+    EXPECT_EQ(screen.Device().Stats().Triangles, 4 * 3 * 3 + 1);  // and the one that puts the scene on the screen
 }
 
 TEST_F(GraphicsTest, ALampLightsOnlyItsConeAndItsLayers) {
