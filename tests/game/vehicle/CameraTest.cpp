@@ -1,0 +1,138 @@
+#include "engine/physics/Contact.h"
+#include "engine/render/Camera.h"
+#include "game/vehicle/CarTest.h"
+#include "game/vehicle/accessories/TolvexCarLOD.h"
+#include "game/vehicle/accessories/WheelAccessories.h"
+#include "game/vehicle/camera/CameraMounts.h"
+#include "game/vehicle/camera/TolvexCarCamera.h"
+#include "game/vehicle/camera/TolvexCarCameraCarSelection.h"
+#include "support/Fingers.h"
+
+namespace Ovyn {
+namespace {
+
+using Mode = TolvexCarCamera::CameraMode;
+
+class CarCamera : public CarTest {
+protected:
+    void SetUp() override {
+        Spawn();
+        rig = Instantiate("Cameras/CarCamera")->Get<TolvexCarCamera>();
+        rig->SetTarget(car);
+        RunFrames(2);
+    }
+
+    Vec3 EyeFromCar() const { return car->Node().PointToLocal(rig->actualCamera->Node().Position()); }
+
+    Ref<TolvexCarCamera> rig;
+};
+
+TEST_F(CarCamera, TheKeyCyclesThroughSixViewsOfTheMovingCar) {
+    for (const Mode mode : {Mode::FPS, Mode::WHEEL, Mode::FIXED, Mode::CINEMATIC, Mode::TOP, Mode::TPS}) {
+        Fingers::Strike({Key::C});
+        Drive({.throttleInput = 0.6f}, 2);
+        EXPECT_EQ(rig->cameraMode, mode);
+        const Bounds nose = Bounds::Around(car->Node().PointToWorld({0, 0.8f, 2}), Vec3(1.5f));
+        EXPECT_TRUE(rig->actualCamera->Sees(nose)) << static_cast<int>(mode);
+    }
+}
+
+TEST_F(CarCamera, LooksBackAtOnceAndWidensWithSpeed) {
+    EXPECT_LT(EyeFromCar().z, -5);
+    rig->SetLookBack(true);
+    RunFrames(1);
+    EXPECT_GT(EyeFromCar().z, 5);
+
+    rig->SetLookBack(false);
+    Reach(155);
+    EXPECT_LT(EyeFromCar().z, -5);
+    EXPECT_NEAR(rig->actualCamera->FieldOfView, rig->TPSMaximumFOV, 0.5f);
+}
+
+TEST_F(CarCamera, AWallPullsTheChaseViewInAndEndsTheCinematicOne) {
+    SceneObject& wall = Build(R"({"BoxCollider": {"Size": [40, 10, 0.2]}})");
+    wall.SetPosition(kStart - kForward * 4.0f);
+    RunFrames(3);
+    EXPECT_NEAR(EyeFromCar().z, -3.7f, 0.01f);
+
+    wall.SetPosition(kStart + kForward * 5.0f);
+    rig->ChangeCamera(Mode::CINEMATIC);
+    RunFor(2);
+    EXPECT_EQ(rig->cameraMode, Mode::TPS);
+}
+
+TEST_F(CarCamera, OnlyAHardImpactFromTheSideOrFrontShakesIt) {
+    const struct {
+        Vec3 normal;
+        float speed;
+        bool shakes;
+    } cases[] = {{-kForward, 4, false}, {kUp, 20, false}, {-kForward, 20, true}};
+    for (const auto& [normal, speed, shakes] : cases) {
+        rig->Collision({.Points = {{Vec3(), normal}}, .RelativeVelocity = -normal * speed});
+        RunFrames(5);
+        EXPECT_EQ(Length(rig->pivot->LocalPosition()) > 0.01f, shakes) << speed;
+    }
+}
+
+TEST_F(CarCamera, OutlivesTheCarItRidesInAndFallsBackWithoutAMount) {
+    rig->ChangeCamera(Mode::FPS);
+    RunFrames(2);
+    ASSERT_TRUE(rig->Node().IsUnder(car->Node()));
+    car->canControl = false;
+    Spawn();
+    ASSERT_TRUE(rig);
+
+    car->Node().GetInChildren<TolvexCarHoodCamera>()->RemoveNow();
+    rig->SetTarget(car);
+    EXPECT_EQ(rig->cameraMode, Mode::TPS);
+    rig->ChangeCamera(Mode::TOP);
+    rig->SetTarget(nullptr);
+    RunFrames(2);
+}
+
+TEST_F(CarCamera, TheSelectionOrbitRestsASecondAfterADrag) {
+    auto& orbit = Make<TolvexCarCameraCarSelection>();
+    orbit.target = car->Node();
+    RunFor(1);
+    EXPECT_NEAR(orbit.Node().EulerAngles().y, 125, 1);
+    orbit.OnDrag({.Delta = {2, -100}});
+    RunFor(0.9f);
+    EXPECT_THAT(orbit.Node().EulerAngles(), IsNear(Vec3(80, 135, 0), 1));
+    RunFor(0.5f);
+    EXPECT_GT(orbit.Node().EulerAngles().y, 170);
+}
+
+using Accessories = CarCamera;
+
+TEST_F(Accessories, AFarCarLosesItsSoundsUntilItComesBack) {
+    rig->RemoveTarget();
+    const SceneObject& sounds = *car->Node().Find("All Audio Sources");
+    const struct {
+        float distance;
+        bool isHeard;
+    } cases[] = {{60, true}, {150, false}, {500, false}, {10, true}};
+    for (const auto [distance, isHeard] : cases) {
+        rig->Node().SetPosition(kStart + kUp * distance);
+        RunFrames(2);
+        EXPECT_EQ(sounds.IsActive(), isHeard) << distance;
+    }
+}
+
+TEST_F(Accessories, CalipersSteerWithoutSpinningAndArmsFollowTheTravel) {
+    auto& caliper = SceneObject::Create("Caliper", &car->Node()).Add<TolvexCarCaliper>();
+    auto& arm = SceneObject::Create("Arm", &car->Node()).Add<TolvexCarSuspensionArm>();
+    caliper.wheelCollider = arm.wheelcollider = car->FrontLeftWheelCollider;
+    arm.axis = TolvexCarSuspensionArm::Axis::Y;
+
+    Drive({.throttleInput = 0.4f, .steerInput = 1}, 2);
+    const Vec3 angles = EulerAngles(Inverse(car->Node().Rotation()) * caliper.Node().Rotation());
+    EXPECT_NEAR(angles.y, car->FrontLeftWheelCollider->wheelCollider().SteerAngle, 0.1f);
+    EXPECT_NEAR(DeltaAngle(0, angles.x), 0, 0.1f);
+
+    car->Node().SetPosition(kStart + kUp * 5.0f);
+    RunFrames(4);
+    EXPECT_NEAR(arm.Node().LocalPosition().y, -0.07f, 0.005f);
+}
+
+}  // namespace
+}  // namespace Ovyn

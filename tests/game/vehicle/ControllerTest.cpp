@@ -1,0 +1,235 @@
+#include "engine/audio/SoundSource.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "game/vehicle/CarTest.h"
+#include "game/vehicle/controller/DriftFeed.h"
+#include "game/vehicle/settings/TolvexCarSettings.h"
+#include "game/vehicle/wheels/TolvexSkidmarksManager.h"
+
+namespace Ovyn {
+namespace {
+
+using Controller = CarTest;
+
+struct Scoring : Component, DriftFeed {
+    int slidingFrames = 0;
+    int grippingFrames = 0;
+
+    void StartDrfit() override { ++slidingFrames; }
+    void StopDrift() override { ++grippingFrames; }
+};
+
+struct Owner : Component, NetworkedCar {
+    bool isLocal = true;
+
+    bool IsDrivenHere() const override { return isLocal; }
+    Component* FindDriftManager() const override { return Scenes::FindFirst<Scoring>(); }
+};
+
+TEST_F(Controller, FeedsTheDriftScoreOfTheLocalCarOnly) {
+    const auto& scoring = Make<Scoring>();
+    car = Place("Player-Cars/Sedan", kStart).Get<TolvexCarControllerV>();
+    auto& owner = car->Node().Add<Owner>();
+    car->MyCarController = owner;
+
+    Reach(70);
+    EXPECT_EQ(scoring.slidingFrames, 0);
+    EXPECT_GT(scoring.grippingFrames, 0);
+    Drive({.steerInput = 1, .handbrakeInput = 1}, 0.8f);
+    EXPECT_TRUE(scoring.isDriftingTemp);
+    EXPECT_EQ(scoring.speed, car->speed);
+
+    const int counted = scoring.slidingFrames;
+    EXPECT_GT(counted, 0);
+    owner.isLocal = false;
+    Drive({.throttleInput = 1, .steerInput = 1}, 0.5f);
+    EXPECT_EQ(scoring.slidingFrames, counted);
+}
+
+TEST_F(Controller, ShiftsByHandOnlyWhileItObeysItsInputs) {
+    Spawn();
+    car->automaticGear = false;
+    const auto after = [&](void (TolvexCarControllerV::*shift)()) {
+        (*car.*shift)();
+        RunFor(0.3f);
+        return std::pair(car->currentGear, car->direction);
+    };
+    EXPECT_EQ(after(&TolvexCarControllerV::ShiftGearDown), std::pair(0, -1));
+    EXPECT_EQ(after(&TolvexCarControllerV::ShiftGearUp), std::pair(0, 1));
+    EXPECT_EQ(after(&TolvexCarControllerV::ShiftGearUp), std::pair(1, 1));
+    car->externalController = true;
+    EXPECT_EQ(after(&TolvexCarControllerV::ShiftGearUp), std::pair(1, 1));
+}
+
+TEST_F(Controller, RestsOnItsHandbrakeWithoutControlAndStartsAfterASecond) {
+    Spawn();
+    car->canControl = false;
+    Drive({.throttleInput = 1}, 1);
+    EXPECT_EQ(car->handbrakeInput, 1);
+    EXPECT_LT(car->speed, 0.1f);
+
+    car->KillOrStartEngine();
+    RunFor(2);
+    EXPECT_LT(car->engineRPM, 50);
+    EXPECT_EQ(car->engineSoundIdle->Pitch, 0);
+    car->KillOrStartEngine();
+    RunFor(0.9f);
+    EXPECT_FALSE(car->engineRunning);
+    RunFor(0.2f);
+    EXPECT_TRUE(car->engineRunning);
+}
+
+TEST_F(Controller, SurvivesNonsenseFromPeersAndContent) {
+    const std::function<void(TolvexCarControllerV&)> cases[] = {
+        [](auto& each) { each.currentGear = 99; },
+        [](auto& each) { each.currentGear = -5; },
+        [](auto& each) { each.ChangeGear(40); },
+        [](auto& each) { each.gears.clear(), each.totalGears = -1; },
+        [](auto& each) { each.gears.assign(1, {}), each.orgSteerAngle = each.brakeTorque = each.maxEngineRPM = 0; },
+        [](auto& each) { each.FrontLeftWheelCollider->wheelCollider().SuspensionDistance = 0; },
+        [](auto& each) { each.RearLeftWheelCollider->Node().DestroyNow(), each.COM->DestroyNow(); },
+        [](auto& each) { each.useTurbo = true, TolvexCarSettings::Instance().blowoutClip.clear(); },
+    };
+    for (const auto& spoil : cases) {
+        Spawn();
+        spoil(*car);
+        Drive({.throttleInput = 1, .steerInput = 0.5f, .boostInput = 1}, 1);
+        Drive({.brakeInput = 1}, 1);
+        const float sum = car->speed + car->engineRPM + car->clutchInput + car->steerInput + car->brakeSound->Volume;
+        EXPECT_TRUE(std::isfinite(sum)) << &spoil - cases;
+    }
+    EXPECT_TRUE(Logged("Gear can not be 0! Recreating gears..."));
+}
+
+TEST_F(Controller, RunsBareAndWithoutItsSettings) {
+    AddContent("catalogues/TolvexCar_Settings.json", "{\"nonsense\": 1}");
+    Build(R"({"TolvexCarControllerV": {}})");
+    Build(
+        R"({"RigidBody": {}, "TolvexCarControllerV": {}, "children": {"Wheel": {"TolvexCarControllerWheelCollider": {}}}})");
+    RunFor(0.2f);
+    EXPECT_TRUE(Logged("TolvexCar_Settings"));
+    EXPECT_EQ(TolvexCarSettings::Instance().selectedBehaviorType(), nullptr);
+}
+
+TEST_F(Controller, APresetHoldsTheTuningToItsRanges) {
+    auto& bare = Make<TolvexCarControllerV>();
+    bare.antiRollFrontHorizontal = 500;
+    bare.antiRollRearHorizontal = 2500;
+    const BehaviorType preset;
+    TolvexCarControllerCore::SetBehavior(bare, &preset);
+    EXPECT_EQ(bare.gearShiftingDelay, 0.15f);
+    EXPECT_EQ(bare.antiRollFrontHorizontal, 1000);
+    EXPECT_EQ(bare.antiRollRearHorizontal, 2500);
+    EXPECT_EQ(bare.highspeedsteerAngle, 20);
+    EXPECT_FALSE(bare.ABS);
+}
+
+TEST_F(Controller, SwitchingEspOffReleasesItsBrakes) {
+    Spawn();
+    car->ESP = true;
+    Reach(70);
+    DriveUntil({.steerInput = 1, .handbrakeInput = 1}, [&] { return car->ESPAct; });
+    car->ESP = false;
+    Drive({}, 0.1f);
+    EXPECT_FALSE(car->ESPAct);
+    EXPECT_EQ(car->RearLeftWheelCollider->wheelCollider().BrakeTorque, 0);
+}
+
+TEST_F(Controller, NitrousRefillsAfterAPauseAndAnEmptyTankStopsTheEngine) {
+    Spawn();
+    Drive({.throttleInput = 1, .boostInput = 1}, 1);
+    EXPECT_NEAR(car->NoS, 75, 1);
+    Drive({}, 2.9f);
+    EXPECT_NEAR(car->NoS, 75, 1);
+    Drive({}, 2);
+    EXPECT_NEAR(car->NoS, 100, 0.5f);
+
+    car->useFuelConsumption = true;
+    car->fuelTank = 0.001f;
+    Drive({.throttleInput = 1}, 0.5f);
+    EXPECT_FALSE(car->engineRunning);
+    EXPECT_EQ(car->throttleInput, 0);
+}
+
+TEST_F(Controller, GetsUpFromItsRoofAfterThreeSeconds) {
+    Spawn();
+    car->Node().SetPose(kStart + kUp * 1.6f, Euler(0, 30, 180));
+    RunFor(2.5f);
+    EXPECT_GT(Tilt(), 90);
+    RunFor(4);
+    EXPECT_LT(Tilt(), 2);
+}
+
+TEST_F(Controller, BuildsWheelCollidersThatFitTheModels) {
+    auto& bare = Make<TolvexCarControllerV>();
+    bare.CreateWheelColliders();
+    EXPECT_TRUE(Logged("You haven't choosen your Wheel Models."));
+
+    for (auto* slot : {&bare.FrontLeftWheelTransform, &bare.FrontRightWheelTransform, &bare.RearLeftWheelTransform,
+                       &bare.RearRightWheelTransform}) {
+        *slot = SceneObject::Create("Model", &bare.Node());
+        (*slot)->Add<MeshRenderer>().Mesh =
+            std::make_shared<Mesh>(MeshData{.Vertices = {{1, 0, 1}, {1.2f, 0.6f, 1.6f}}});
+    }
+    bare.ExtraRearWheelsTransform.resize(2);
+    bare.CreateWheelColliders();
+    EXPECT_FLOAT_EQ(bare.RearRightWheelCollider->wheelCollider().Radius, 0.3f);
+    EXPECT_THAT(bare.RearRightWheelCollider->Node().Position(), IsNear(Vec3(1.1f, 0.3f, 1.3f), 1e-5f));
+    EXPECT_THAT(bare.ExtraRearWheelsCollider, testing::IsEmpty());
+}
+
+using Wheels = CarTest;
+
+TEST_F(Wheels, EachGroundHasItsOwnParticlesAndMarksAndSpikesPuncture) {
+    Spawn();
+    const TolvexCarControllerWheelCollider& wheel = *car->RearLeftWheelCollider;
+    Reach(60);
+    Drive({.handbrakeInput = 1}, 0.5f);
+    EXPECT_TRUE(wheel.allWheelParticles[0]->Emitting);
+    EXPECT_GT(TolvexSkidmarksManager::Instance()->skidmarks[0]->numMarks, 10);
+
+    Scenes::FindFirst<MeshCollider>()->Material = Assets::Load<PhysicsMaterial>("Sand");
+    Drive({.handbrakeInput = 1}, 0.5f);
+    EXPECT_FALSE(wheel.allWheelParticles[0]->Emitting);
+    EXPECT_TRUE(wheel.allWheelParticles[1]->Emitting);
+    EXPECT_GT(TolvexSkidmarksManager::Instance()->skidmarks[1]->numMarks, 5);
+
+    const float radius = wheel.wheelCollider().Radius;
+    Place("Props/SpikeStrip", car->Node().Position() * Vec3(1, 0, 1) + kForward * 6.0f);
+    Drive({.throttleInput = 1}, 2);
+    EXPECT_FLOAT_EQ(wheel.wheelCollider().Radius, 0.8f * radius);
+    car->RearLeftWheelCollider->Inflate();
+    EXPECT_EQ(wheel.wheelCollider().Radius, radius);
+}
+
+TEST_F(Wheels, SkidMarksSkipCloseSectionsAndGapsAndOverwriteTheOldest) {
+    auto& marks = *Build(R"({"TolvexCarSkidmarks": {"maxMarks": 8}})").Get<TolvexCarSkidmarks>();
+    int last = -1;
+    const auto add = [&](float z) { return last = marks.AddSkidMark({5, 0, z}, kUp, 2.5f, 0.2f, last); };
+    const auto segments = [&] {
+        RunFrames(1);
+        return marks.Node().Get<MeshRenderer>()->Mesh->VertexCount() / 4;
+    };
+
+    EXPECT_EQ(add(0), 0);
+    EXPECT_EQ(add(0.5f), 1);
+    EXPECT_EQ(add(0.8f), 1);
+    EXPECT_EQ(add(0.83f), 2);
+    EXPECT_EQ(add(2.5f), 3);
+    EXPECT_EQ(segments(), 2);
+    for (float z = 3; z < 13; z += 0.5f) add(z);
+    EXPECT_EQ(segments(), 6);
+    marks.Clean();
+    EXPECT_EQ(segments(), 0);
+}
+
+TEST_F(Wheels, AChangeOfGroundOrAnUnknownOneBreaksTheStrip) {
+    const Ref<TolvexSkidmarksManager> manager = TolvexSkidmarksManager::Instance();
+    const struct {
+        int ground, answer;
+    } calls[] = {{0, 0}, {1, -1}, {1, 0}, {3, -1}, {3, -1}, {9, -1}, {9, -1}};
+    for (auto [ground, answer] : calls) EXPECT_EQ(manager->AddSkidMark({5, 0, 5}, kUp, 1, 0.2f, -1, ground), answer);
+}
+
+}  // namespace
+}  // namespace Ovyn
