@@ -78,7 +78,10 @@ void Scene::MakeLive() {
 }
 
 void Scene::DestroyObjects() {
-    for (SceneObject* root : Roots()) root->DestroyNow();
+    // Again for whatever the destroy hooks have moved to the root.
+    while (std::ranges::any_of(roots, [](const auto& root) { return !root->isDying; })) {
+        for (SceneObject* root : Roots()) root->DestroyNow();
+    }
 }
 
 namespace Scenes {

@@ -98,7 +98,9 @@ void SceneObject::DestroyNow() {
     if (isDying) return;
     for (SceneObject* object : Hierarchy()) object->isDying = true;
     RefreshActive();
-    for (Component* component : GetAllInChildren<Component>(Inactive::Include)) component->RunDestroyHook();
+    for (Component* component : GetAllInChildren<Component>(Inactive::Include)) {
+        if (component->Node().isDying) component->RunDestroyHook();
+    }
     for (SceneObject* object : Hierarchy()) {
         for (const auto& component : object->components) component->EndLife();
         object->EndLife();
@@ -145,6 +147,10 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
     }
     const Vec3 position = Position(), scale = WorldScale();
     const Quat rotation = Rotation();
+    // A destroy hook can save something below its object by taking it out.
+    if (parent && parent->isDying && !(newParent && newParent->isDying)) {
+        for (SceneObject* object : Hierarchy()) object->isDying = false;
+    }
     Reattach(newParent ? *newParent->scene : *scene, newParent);
     if (keepWorldPose) {
         const Vec3 above = parent ? parent->WorldScale() : Vec3(1);

@@ -28,6 +28,7 @@ protected:
 };
 
 TEST_F(CarCamera, TheKeyCyclesThroughSixViewsOfTheMovingCar) {
+    Build(R"({"position": [25, 0, 25], "BoxCollider": {"Size": 20}})");  // hides the car from the origin
     for (const Mode mode : {Mode::FPS, Mode::WHEEL, Mode::FIXED, Mode::CINEMATIC, Mode::TOP, Mode::TPS}) {
         Fingers::Strike({Key::C});
         Drive({.throttleInput = 0.6f}, 2);

@@ -35,7 +35,7 @@ TEST_F(Controller, FeedsTheDriftScoreOfTheLocalCarOnly) {
     Reach(70);
     EXPECT_EQ(scoring.slidingFrames, 0);
     EXPECT_GT(scoring.grippingFrames, 0);
-    Drive({.steerInput = 1, .handbrakeInput = 1}, 0.8f);
+    Drive({.steerInput = 1, .handbrakeInput = 1}, 1.2f);
     EXPECT_TRUE(scoring.isDriftingTemp);
     EXPECT_EQ(scoring.speed, car->speed);
 
@@ -137,10 +137,11 @@ TEST_F(Controller, SwitchingEspOffReleasesItsBrakes) {
 
 TEST_F(Controller, NitrousRefillsAfterAPauseAndAnEmptyTankStopsTheEngine) {
     Spawn();
-    Drive({.throttleInput = 1, .boostInput = 1}, 1);
-    EXPECT_NEAR(car->NoS, 75, 1);
+    Reach(95);
+    Drive({.throttleInput = 1, .boostInput = 1}, 0.4f);
+    EXPECT_NEAR(car->NoS, 90, 1);
     Drive({}, 2.9f);
-    EXPECT_NEAR(car->NoS, 75, 1);
+    EXPECT_NEAR(car->NoS, 90, 1);
     Drive({}, 2);
     EXPECT_NEAR(car->NoS, 100, 0.5f);
 

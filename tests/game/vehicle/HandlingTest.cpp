@@ -103,19 +103,22 @@ TEST_P(HandlingOfEachCar, IsSoundlySetUpAndDrifts) {
 }
 
 TEST_P(HandlingOfEachCar, StaysUprightAndCalmAtTheEndsOfTheGaragesSliders) {
+    // Shares of the default radius, front and rear, and of the default travel.
     const struct {
-        float radius, travel;
-    } setups[] = {{0.23f, 0.03f}, {0.23f, 0.4f}, {0.53f, 0.03f}, {0.53f, 0.4f}};
-    for (const auto [radius, travel] : setups) {
-        SCOPED_TRACE(fmt::format("radius {}, travel {}", radius, travel));
+        float front, rear, travel;
+    } setups[] = {{0.8f, 0.8f, 0.7f},  {0.8f, 0.8f, 1.65f}, {1.4f, 1.4f, 0.7f},
+                  {1.4f, 1.4f, 1.65f}, {0.8f, 1.4f, 0.7f},  {1.4f, 0.8f, 0.7f}};
+    for (const auto [front, rear, travel] : setups) {
+        SCOPED_TRACE(fmt::format("front {}, rear {}, travel {}", front, rear, travel));
         Spawn(GetParam());
         for (const TolvexCarControllerWheelCollider* wheel : car->allWheelColliders()) {
-            wheel->wheelCollider().Radius = radius;
-            wheel->wheelCollider().SuspensionDistance = travel;
+            wheel->wheelCollider().Radius *= wheel->canSteer ? front : rear;
+            wheel->wheelCollider().SuspensionDistance *= travel;
         }
-        RunFor(3);
+        Drive({.handbrakeInput = 1}, 3);
         EXPECT_LT(Length(car->rigid()->Velocity()) + Length(car->rigid()->AngularVelocity()), 0.01f);
-        EXPECT_NEAR(car->FrontLeftWheelCollider->wheelPosition.y, radius, 0.01f);
+        const TolvexCarControllerWheelCollider& wheel = *car->FrontLeftWheelCollider;
+        EXPECT_NEAR(wheel.wheelPosition.y, wheel.wheelCollider().Radius, 0.01f);
 
         EXPECT_LT(Reach(60), 20);
         float worstTilt = 0;

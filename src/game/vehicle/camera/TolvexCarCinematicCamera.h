@@ -17,6 +17,8 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    /// Takes its place, after that share of the turn towards the car.
+    void Follow(float turnShare);
 };
 
 /// Hands its field of view to the cinematic rig above it, so that an animation of the pivot can zoom too.
