@@ -43,6 +43,7 @@ void RaceModManager::Describe(Description<RaceModManager>& type) {
     OVYN_FIELDS(type, RaceWaypoints, SpawnPoints, UIRoot, FirstNameTxt, SecondNameTxt, ThirdNameTxt, TimerTxt,
                 CounterTxt, LapsTxt, PositionTxt, LapsTextFormat, PositionTextFormat, EndUI, RaceTotalLaps, StartDelay);
     OVYN_STATE(type, RaceStarted, RacePlayers, localPlayer);
+    type.Property("StartTime", &RaceModManager::StartTime);
 }
 
 void RaceModManager::OnCreate() {

@@ -44,6 +44,9 @@ public:
 
     static void Describe(Description<RaceModManager>& type);
 
+    /// On the server's clock; 0 while there is none.
+    double StartTime() const { return gameStartTime.value_or(0); }
+
     /// Enters a car and puts it on the grid.
     Task<> AddRacePlayer(RaceModPlayerPair raceModPlayerPair);
     /// Keeps a car that is leaving in the ranking, with that score.

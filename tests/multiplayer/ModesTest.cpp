@@ -1,0 +1,28 @@
+#include "multiplayer/MultiplayerTest.h"
+
+namespace Ovyn {
+namespace {
+
+class ModesTest : public MultiplayerTest {
+protected:
+    /// Host and guest play a mode's scripts to their end, and must have printed the same number.
+    void ExpectAgreement(const std::string& mode) {
+        Process& host = Play("modes/" + mode + "-host");
+        ASSERT_TRUE(Prints(host, "true"));
+        Process& guest = Play("modes/" + mode + "-guest");
+        ASSERT_TRUE(Finishes(host)) << guest.Output();
+        ASSERT_TRUE(Finishes(guest));
+        EXPECT_EQ("true\n" + guest.Output(), host.Output());
+    }
+};
+
+TEST_F(ModesTest, TwoPlayersSeeTheSameKingAtTheEnd) {
+    ExpectAgreement("king");
+}
+
+TEST_F(ModesTest, TwoPlayersStartTogetherAndTheSecondIsNotPaidAsFirstOnceTheMasterHasLeft) {
+    ExpectAgreement("race");
+}
+
+}  // namespace
+}  // namespace Ovyn
