@@ -107,6 +107,19 @@ TEST_F(ModesTest, ARaceHoldsItsCarsCountsGatesInOrderAndKeepsAFinisherWhoLeft) {
     EXPECT_TRUE(race->EndUI.UIRoot->IsActive());
 }
 
+TEST_F(ModesTest, ABotThatIsHeldBacksOffAndTriesAgain) {
+    BotMatch::Enter(GameMods::King, 1, 1);
+    RunFor(1);
+    const CarAI::AICarDriver& driver = *Scenes::FindFirst<CarAI::AICarDriver>();
+    ASSERT_TRUE(RunUntil([&] { return driver.CarSpeed() > 30; }));
+    driver.Rigid->FrozenPosition = driver.Rigid->FrozenRotation = Axes::All();
+
+    EXPECT_FALSE(RunUntil([&] { return driver.CarDirection() == -1; }, 0.9f));
+    EXPECT_TRUE(RunUntil([&] { return driver.CarDirection() == -1; }, 0.5f));
+    EXPECT_FALSE(RunUntil([&] { return driver.CarDirection() == 1; }, 1.4f));
+    EXPECT_TRUE(RunUntil([&] { return driver.CarDirection() == 1; }, 0.6f));
+}
+
 TEST_F(ModesTest, BotsFinishARace) {
     BotMatch::Enter(GameMods::Racing, 7, 1);
     for (const BotMatch::Run& run : BotMatch::WatchRace(200)) {

@@ -12,6 +12,7 @@ namespace Ovyn::Bake {
 namespace {
 
 constexpr float kBrakeDiskSeenWithin = 20;
+constexpr float kLightBeforeLens = 0.04f;
 constexpr float kFineTolerance = 0.0007f;  // m
 constexpr float kCoarseTolerance = 0.003f;
 constexpr OcclusionOptions kOcclusion{.reach = 0.5f, .strength = 0.75f, .rays = 16};
@@ -36,6 +37,16 @@ std::set<std::string> ReadDetachable(const Recipe& recipe) {
     std::set<std::string> names;
     for (const Recipe& name : recipe["detachable"].Items()) names.emplace(name.Choice(kDetachablePanels).name);
     return names;
+}
+
+/// The middle of the lenses at one corner of the car; nothing when it has none.
+std::optional<Vec3> LensMiddle(const Shape& lenses, Vec2 corner) {
+    Extent extent;
+    for (const Vertex& vertex : lenses.vertices) {
+        if (vertex.position.x * corner.x >= 0 && vertex.position.z * corner.y > 0) extent.Include(vertex.position);
+    }
+    if (extent.Size().x < 0) return {};
+    return extent.Centre();
 }
 
 class CarBuilder {
@@ -109,14 +120,10 @@ private:
 
         for (const auto& light : kLights) {
             if (!fine.nodes.contains(light.lenses)) continue;
-            Extent lens;
-            for (const Vertex& vertex : Merged(fine.nodes.at(light.lenses)).vertices) {
-                const Vec3 point = vertex.position;
-                if (point.x * light.corner.x >= 0 && point.z * light.corner.y > 0) lens.Include(point);
-            }
-            if (lens.Size().x < 0) recipe["patches"].Fail(std::string("have no lens for ") + light.anchor);
-            const float z = light.corner.y > 0 ? lens.high.z + 0.03f : lens.low.z - 0.03f;
-            car.AddChild(light.anchor, {Vec2(lens.Centre()), z}, {0, light.corner.y > 0 ? 0 : 180, 0});
+            const auto lens = LensMiddle(Merged(fine.nodes.at(light.lenses)), light.corner);
+            if (!lens) recipe["patches"].Fail(std::string("have no lens for ") + light.anchor);
+            const Vec3 outward = kForward * light.corner.y;
+            car.AddChild(light.anchor, *lens + outward * kLightBeforeLens, EulerToward(outward));
         }
     }
 

@@ -11,17 +11,21 @@ void Coachwork::Build() {
     CloseUnderside();
     CutWindows();
     for (const auto& [name, patch] : recipe["patches"].Members()) ApplyPatch(patch);
-    if (detail != Detail::Coarse) DrawSeams();
+    if (detail != Detail::Coarse) {
+        AddArchLips();
+        DrawSeams();
+    }
     AddShell(shell);
 }
 
-void Coachwork::AddMoulding(const std::vector<ShellEdge>& edges, const Outline& profile, const std::string& look) {
+void Coachwork::AddMoulding(const std::vector<ShellEdge>& edges, const Outline& profile, const std::optional<std::string>& look) {
     std::vector<Shape> strips = shell.Sweep(edges, profile);
     for (size_t i = 0; i < edges.size(); ++i) {
         for (size_t j = 0; j < strips[i].vertices.size(); ++j) {
             strips[i].vertices[j].uv = SkinCoordinates(shell.points[j % 2 == 0 ? edges[i].from : edges[i].to]);
         }
-        bodywork.AddPair(strips[i], look, shell.faces[edges[i].neighbour].panel);
+        const ShellFace& beside = shell.faces[edges[i].neighbour];
+        bodywork.AddPair(strips[i], look.value_or(beside.look), beside.panel);
     }
 }
 

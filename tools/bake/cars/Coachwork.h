@@ -18,6 +18,7 @@ private:
     void MarkPanels();
     void MarkPanel(const Region& region, const std::string& panel);
     void CutArches();
+    void AddArchLips();
     void CloseUnderside();
     void CutWindows();
     void CutWindow(const Region& region, const std::string& frameLook);
@@ -30,7 +31,8 @@ private:
     void OverlayBars(const Shell& ground, const View& view, const Outline& outline, const Recipe& bars, int layer);
 
     // Coachwork.cpp
-    void AddMoulding(const std::vector<ShellEdge>& edges, const Outline& profile, const std::string& look);
+    /// Without a look, it has that of the faces beside it.
+    void AddMoulding(const std::vector<ShellEdge>& edges, const Outline& profile, const std::optional<std::string>& look);
     void AddBeading(const FaceList& faces, float width, const std::string& look);
     void AddShell(const Shell& finished);
     Vec2 SkinCoordinates(const ShellPoint& point) const;

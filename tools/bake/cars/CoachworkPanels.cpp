@@ -5,6 +5,7 @@ namespace {
 
 constexpr float kSeamWidth = 0.008f;
 constexpr float kDoorToArch = 0.075f;  // m of fender between them
+constexpr float kOnArch = 0.006f;
 constexpr float kWindowFrameWidth = 0.024f;
 
 const Measure kStation = &ShellPoint::station;
@@ -47,16 +48,25 @@ void Coachwork::MarkPanels() {
 }
 
 void Coachwork::CutArches() {
-    const Recipe arches = recipe["arches"];
     const Field inArch = [this](const ShellPoint& p) { return lines.OutsideArches(Z(p), Y(p)); };
-    const FaceList openings = shell.Cut({AtLeast(kDrop, 0.01f), inArch});
-    if (detail != Detail::Coarse) {
-        const float width = arches["lipWidth"].Positive();
-        const float height = arches["lipHeight"].Positive();
-        const Outline lip{{-width, -0.001f}, {-width * 0.6f, height}, {0, height}, {0.006f, -0.02f}};
-        AddMoulding(shell.Border(openings), lip, bodywork.LookName(arches["lipLook"]));
-    }
-    shell.Remove(openings);
+    shell.Remove(shell.Cut({AtLeast(kDrop, 0.01f), inArch}));
+}
+
+/// A painted lip takes on the look of a skirt or bumper that it runs through.
+void Coachwork::AddArchLips() {
+    const Recipe arches = recipe["arches"];
+    const float width = arches["lipWidth"].Positive();
+    const float height = arches["lipHeight"].Positive();
+    const std::string look = bodywork.LookName(arches["lipLook"]);
+    const auto isOnArch = [this](unsigned index) {
+        return std::abs(lines.OutsideArches(Z(shell.points[index]), Y(shell.points[index]))) < kOnArch;
+    };
+    std::vector<ShellEdge> edges = shell.Edges();
+    std::erase_if(edges, [&](const ShellEdge& edge) {
+        return edge.face != edge.neighbour || !isOnArch(edge.from) || !isOnArch(edge.to);
+    });
+    const Outline lip{{-0.006f, -0.02f}, {0, height}, {width * 0.6f, height}, {width, -0.001f}};
+    AddMoulding(edges, lip, look == "paint" ? std::nullopt : std::optional(look));
 }
 
 /// Draws the shell's lower edge in to the centre line: that makes the floor, and a tunnel for each axle.
