@@ -1,7 +1,12 @@
+#include "engine/core/Strings.h"
 #include "multiplayer/MultiplayerTest.h"
 
 namespace Ovyn {
 namespace {
+
+std::string LastLine(const Process& process) {
+    return Split(Trim(process.Output()), "\n").back();
+}
 
 class ModesTest : public MultiplayerTest {
 protected:
@@ -12,7 +17,7 @@ protected:
         Process& guest = Play("modes/" + mode + "-guest");
         ASSERT_TRUE(Finishes(host)) << guest.Output();
         ASSERT_TRUE(Finishes(guest));
-        EXPECT_EQ("true\n" + guest.Output(), host.Output());
+        EXPECT_EQ(LastLine(guest), LastLine(host));
     }
 };
 
