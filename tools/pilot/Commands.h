@@ -17,5 +17,7 @@ struct Command {
 std::span<const Command> ScriptCommands();
 /// Fingers, keys and the widgets on the screen.
 std::span<const Command> WidgetCommands();
+/// Random play.
+std::span<const Command> MonkeyCommands();
 
 }  // namespace Ovyn

@@ -18,7 +18,7 @@ int FramesIn(float seconds) {
 }
 
 const Command& FindCommand(std::string_view name) {
-    for (const std::span<const Command> group : {ScriptCommands(), WidgetCommands()}) {
+    for (const std::span<const Command> group : {ScriptCommands(), WidgetCommands(), MonkeyCommands()}) {
         const auto found = std::ranges::find(group, name, &Command::Name);
         if (found != group.end()) return *found;
     }
