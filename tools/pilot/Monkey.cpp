@@ -2,7 +2,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Control.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerRouter.h"
 #include "game/common/text/Translation.h"
@@ -26,7 +26,8 @@ constexpr const char* kTexts[] = {"هلا", "Drift 99", "١٢٣٤", "<b>", "{0}"
 
 bool QuitsTheGame(const SceneObject* hit) {
     const Ref<PopUps> popup = PopUps::Instance;
-    return hit && popup && popup->TitleTxt->Text() == Translation::GetFixed("quit") && hit->IsUnder(popup->SubmitBttn.Bttn->Node());
+    return hit && popup && popup->TitleTxt->Text() == Translation::GetFixed("quit") &&
+           hit->IsUnder(popup->SubmitBttn.Bttn->Node());
 }
 
 std::vector<Vec2> ReachableControls() {

@@ -64,6 +64,8 @@ void ChatUIItem::SetAsLocalMsg(bool isLocalMsg) {
     BackgroundImg->Color = isLocalMsg ? LocalMessagesColor : OthersMessagesColor;
     LayoutGroup->Alignment = isLocalMsg ? ChildAlignment::TopRight : ChildAlignment::TopLeft;
     SenderNameTxt->Alignment = MsgTxt->Alignment = isLocalMsg ? TextAlignment::Right : TextAlignment::Left;
+    // The row is mirrored in Arabic, whose lines start at the right on either side of the list.
+    if (LanguageSelector::IsArabic()) MsgTxt->Alignment = TextAlignment::Left;
     MsgTimeTxt->Alignment = isLocalMsg ? TextAlignment::Left : TextAlignment::Right;
 
     if (std::exchange(lastLocalState, isLocalMsg) == isLocalMsg) return;

@@ -57,7 +57,8 @@ Task<> MessageComposer::MarkBadWords() {
     setup.Send->SetInteractable(false);
 
     co_await NextFrame();
-    co_await Until([&] { return input->IsFocused() || input->Text() != marked; });
+    co_await Until([&] { return !input || input->IsFocused() || input->Text() != marked; });
+    if (!input) co_return;
     input->TextLabel->RichText = false;
     if (input->Text() == marked) input->SetText(typed);
 }
