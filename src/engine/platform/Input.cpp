@@ -44,10 +44,6 @@ struct State {
 
 State state;
 
-bool GameSees(Key key) {
-    return !state.keysBelongToField || key == Key::Return;
-}
-
 /// Eases toward the held direction, and starts from 0 when the direction is reversed.
 float EaseKeyAxis(float value, bool negative, bool positive, float seconds) {
     const float target = static_cast<float>(positive) - static_cast<float>(negative);
@@ -80,15 +76,15 @@ void Input::Reset() {
 }
 
 bool Input::IsHeld(Key key) {
-    return GameSees(key) && state.devices.keys.contains(key);
+    return !state.keysBelongToField && state.devices.keys.contains(key);
 }
 
 bool Input::WasPressed(Key key) {
-    return GameSees(key) && state.changes.pressed.contains(key);
+    return !state.keysBelongToField && state.changes.pressed.contains(key);
 }
 
 bool Input::WasReleased(Key key) {
-    return GameSees(key) && state.changes.released.contains(key);
+    return !state.keysBelongToField && state.changes.released.contains(key);
 }
 
 float Input::Axis(std::string_view name) {

@@ -42,7 +42,7 @@ void BeginFrame(float seconds);
 /// Forgets everything, as at the program's start.
 void Reset();
 
-/// While the player types into a field, only `Return` is seen here: the other keys belong to the field.
+/// While the player types into a field, no key is seen here: they all belong to the field.
 bool IsHeld(Key key);
 bool WasPressed(Key key);
 bool WasReleased(Key key);

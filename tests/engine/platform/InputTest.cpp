@@ -41,7 +41,7 @@ TEST_F(InputTest, TypingDoesNotDriveTheGame) {
     Input::SetTyping(false);
     EXPECT_EQ(Input::Axis("Vertical"), 0);
     EXPECT_FALSE(Input::WasPressed(Key::Escape));
-    EXPECT_TRUE(Input::WasPressed(Key::Return));
+    EXPECT_FALSE(Input::WasPressed(Key::Return));
     EXPECT_EQ(Input::TypingEvents().size(), 3u);
 }
 

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "services/relay/Witness.h"
+#include "support/Witness.h"
 #include "services/relay/server/MemoryRelay.h"
 
 namespace Ovyn::Relay {

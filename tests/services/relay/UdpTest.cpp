@@ -3,7 +3,7 @@
 #include <numeric>
 #include <thread>
 
-#include "services/relay/Witness.h"
+#include "support/Witness.h"
 #include "services/relay/server/Server.h"
 #include "support/LossyProxy.h"
 

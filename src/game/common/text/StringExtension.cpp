@@ -52,6 +52,10 @@ std::string FixRtlLetters(std::string_view text) {
     return FixLetters(Shaping::Shape(text));
 }
 
+std::string FixPlayerText(std::string_view text) {
+    return FixLetters(Shaping::Convert(text, Shaping::DigitMode::English));
+}
+
 std::string FixLetters(std::string_view text) {
     std::u32string characters = Utf8::Decode(text);
     for (char32_t& character : characters) {

@@ -46,7 +46,7 @@ void CarController::OnCreate() {
     if (!IsInGameScene) return;
 
     const auto creation = CarInstantiationData::FromValues(view->CreationData());
-    IsAICar = Network::InRoom() && creation.IsBot;
+    IsAICar = creation.IsBot && view->OwnerActorNumber() == Relay::kRoomActor;
     IsLocalPlayer = view->IsMine();
     CarScript->IsLocal = IsLocalHumansCar();
     NickName = IsAICar ? creation.NickName : view->Owner() ? view->Owner()->NickName : "";
@@ -173,6 +173,10 @@ void CarController::ReadState(StateReader& state) {
     state.Read(CarScript->canControl, inputs.throttleInput, inputs.brakeInput, inputs.steerInput, inputs.handbrakeInput,
                inputs.boostInput, inputs.clutchInput, received.idleInput, received.gear, received.direction,
                received.changingGear);
+    for (float* pedal : {&inputs.throttleInput, &inputs.brakeInput, &inputs.handbrakeInput, &inputs.boostInput, &inputs.clutchInput}) {
+        *pedal = Clamp01(*pedal);
+    }
+    inputs.steerInput = Clamp(inputs.steerInput, -1, 1);
     remotePose.Read(state);
     networkLastReceivedTime = Network::ServerTime();
 }

@@ -30,7 +30,7 @@ void RemotePlayerIdUI::SetTarget(SceneObject* newTarget, float targetHeight, con
 void RemotePlayerIdUI::SetTarget(SceneObject* newTarget, const std::string& playerName, const Color& playerColor,
                                  Badges playerBadge, float targetHeight, const Vec3& screenOffset) {
     SetTarget(newTarget, targetHeight, screenOffset);
-    if (PlayerNameText) PlayerNameText->SetText(StringExtension::FixRtlLetters(playerName));
+    if (PlayerNameText) PlayerNameText->SetText(StringExtension::FixPlayerText(playerName));
     if (PlayerColor) PlayerColor->Color = playerColor;
     if (!PlayerBadge) return;
     PlayerBadge->Sprite = GameResources::BadgeImage(playerBadge);

@@ -19,9 +19,9 @@ void ChatBttn::Describe(Description<ChatBttn>& type) {
 }
 
 void ChatBttn::Preview(const Cloud::Social::ChatMessage& message) const {
-    if (OuterSenderNameTxt) OuterSenderNameTxt->SetText(StringExtension::FixRtlLetters(message.SenderName));
+    if (OuterSenderNameTxt) OuterSenderNameTxt->SetText(StringExtension::FixPlayerText(message.SenderName));
     if (OuterMessageTxt)
-        OuterMessageTxt->SetText(StringExtension::FixRtlLetters(Common::Chat::ReadableText(message.Message)));
+        OuterMessageTxt->SetText(StringExtension::FixPlayerText(Common::Chat::ReadableText(message.Message)));
 }
 
 void ChatBttn::OnStart() {
@@ -64,7 +64,7 @@ void CloudChatUi::OnStart() {
 void CloudChatUi::AddChatMessage(const ChatMessage& msg) {
     if (std::ranges::find(HiddenMessages, msg.Id()) != HiddenMessages.end()) return;
     pool->GetObject()->SetData(msg.SenderUserId == DataManager::Data().UserId, msg.TimeSent,
-                               StringExtension::FixRtlLetters(msg.SenderName), msg.SenderFlag,
+                               StringExtension::FixPlayerText(msg.SenderName), msg.SenderFlag,
                                Common::Chat::ChatUIItem::kNoBadge, msg.Message, msg.Id(), kSenderNameColor,
                                msg.SenderUserId, msg.MessagePath);
     for (const Ref<ChatBttn>& outer : OuterBttns) {

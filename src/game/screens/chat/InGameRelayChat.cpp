@@ -73,7 +73,7 @@ void InGameRelayChat::SendMessage() {
     view->Call(
         "ReceiveMessage", Relay::CallTarget::AllViaServer,
         {self->UserId + kMarker + profile.Country, Relay::GetPlayerIndex(self),
-         StringExtension::FixRtlLetters(profile.UserName), static_cast<int>(RelayInRoomManager::GetPlayerBadge(self)),
+         StringExtension::FixPlayerText(profile.UserName), static_cast<int>(RelayInRoomManager::GetPlayerBadge(self)),
          ProfanityFilter::ReplaceProfanity(composer->TakeText())});
 }
 

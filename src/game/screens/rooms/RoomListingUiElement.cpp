@@ -27,8 +27,8 @@ void RoomListingUiElement::OnCreate() {
 void RoomListingUiElement::SetData(const Relay::RoomProperty& roomProperty) {
     room = roomProperty;
     ObjectUniqueId = room.RoomUniqueId;
-    RoomName->SetText(StringExtension::FixRtlLetters(room.Name));
-    RoomCreatorName->SetText(StringExtension::FixRtlLetters(room.CreatorName));
+    RoomName->SetText(StringExtension::FixPlayerText(room.Name));
+    RoomCreatorName->SetText(StringExtension::FixPlayerText(room.CreatorName));
     LocationImg->Sprite = GameInstance::GetMapPreview(room.MapSceneName);
     LocationImg->SetEnabled(LocationImg->Sprite != nullptr);
     SetActive(PrivateIcon, room.IsPrivate);

@@ -28,7 +28,7 @@ void RoomNameLabel::OnCreate() {
     const std::string name = Network::RoomProperty<std::string>(Relay::RoomPropertyKeys::Name).value_or("");
     // The Arabic is in display form already.
     const LocalizedString format("{0} \t <size=28>:ﺔﻓﺮﻐﻟا ﻢﺳا</size>", "<size=28>Room Name:</size>\t {0}");
-    RoomNameTxt->SetText(Fill(format.GetValue(), Literally(StringExtension::FixRtlLetters(name))));
+    RoomNameTxt->SetText(Fill(format.GetValue(), Literally(StringExtension::FixPlayerText(name))));
     if (CopyBttn) CopyBttn->OnClick.Subscribe(*this, [name] { Clipboard::SetText(name); });
 }
 

@@ -102,7 +102,7 @@ void RoomPlayersStats::ShowPlayer(const PlayerPtr& player) {
     RoomPlayerListingItem* row = FindRow(player->ActorNumber);
     if (!row) row = listingPool->GetObject();
     row->ObjectUniqueId = player->ActorNumber;
-    row->Set(StringExtension::FixRtlLetters(player->NickName), player->Score(),
+    row->Set(StringExtension::FixPlayerText(player->NickName), player->Score(),
              RelayInRoomManager::Instance().ColorOfSlot(slot));
 }
 

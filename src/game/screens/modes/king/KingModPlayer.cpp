@@ -109,7 +109,7 @@ void KingModPlayer::GetCrown() {
 }
 
 std::string KingModPlayer::KingName() const {
-    if (!CarScript->IsLocalPlayer || CarScript->IsAICar) return StringExtension::FixRtlLetters(CarScript->NickName);
+    if (!CarScript->IsLocalPlayer || CarScript->IsAICar) return StringExtension::FixPlayerText(CarScript->NickName);
     const std::string text = LocalizedString("!أنت الملك", "YOU").GetValue();
     // The mark is written where it is seen, on the left, and must stay there when the rest is shaped.
     return text.front() + StringExtension::FixRtlLetters(text.substr(1));

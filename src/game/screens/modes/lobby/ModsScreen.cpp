@@ -135,9 +135,9 @@ void ModsScreen::GeneratePlayersList() {
     };
     const std::string you = LocalizedString("أنت", "-> You <-").GetValueFixed();
     for (const auto& [actor, player] : room->Players) {
-        addRow(player->IsLocal ? you : StringExtension::FixRtlLetters(player->NickName))->ObjectUniqueId = actor;
+        addRow(player->IsLocal ? you : StringExtension::FixPlayerText(player->NickName))->ObjectUniqueId = actor;
     }
-    for (const Bot& bot : Bots.Bots) addRow(StringExtension::FixRtlLetters(bot.NickName));
+    for (const Bot& bot : Bots.Bots) addRow(StringExtension::FixPlayerText(bot.NickName));
 }
 
 void ModsScreen::StartAddingBots() {

@@ -1,0 +1,219 @@
+#include "engine/animation/Animator.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Label.h"
+#include "game/customization/CarSpawner.h"
+#include "game/online/network/CarInstantiationData.h"
+#include "game/play/car/CarController.h"
+#include "game/play/car/EnterExitVehicle.h"
+#include "game/play/character/CharacterController.h"
+#include "game/play/hud/GameplayUI.h"
+#include "game/play/hud/RemotePlayerIdUI.h"
+#include "game/profile/PlayerData.h"
+#include "game/profile/setup/GameManager.h"
+#include "game/vehicle/controller/TolvexCarControllerV.h"
+#include "support/OnlineTest.h"
+
+namespace Ovyn {
+namespace {
+
+using namespace std::string_literals;
+using Relay::CallTarget;
+using Relay::Values;
+using Character = SimpleCharacterController::CharacterController;
+using VehicleController::CarController;
+using VehicleController::EnterExitVehicle;
+
+constexpr int kHost = 1;
+constexpr int kUs = 2;
+
+/// We join the room of a host who is a bare client, with a character and a car that the test moves.
+class RoomPlayTest : public OnlineTest {
+protected:
+    static constexpr Vec3 kHostsSpot{412, 0.1f, 410};  // in the middle of the arena
+
+    RoomPlayTest() : host(OtherEnters()) {
+        host.SetNickName("Salem");
+        host.SetPlayerProperties({{"pI", std::uint8_t{200}}, {"pSB", 77}});  // neither has a table entry
+        hostsCharacter = Create("Main-Character", kHostsSpot + Vec3(4, 0, 0));
+        hostsCar = Create("Player-Cars/Sedan", kHostsSpot, {"{not a record"s, 5});
+    }
+
+    int Create(const char* path, const Vec3& position, Values data = {}, bool roomOwned = false) {
+        Relay::Creation creation{.TemplatePath = path, .Position = position, .Data = std::move(data)};
+        host.Announce(creation, roomOwned);
+        return creation.View;
+    }
+
+    void Arrive() {
+        Instantiate("Screens/Overlays");
+        CarSpawner::SelectedCar = std::make_shared<PlayerCar>(PlayerCar{.CarId = "Sedan"});
+        Connect();
+        const Object browser;
+        Network::OnJoinedRoom.Subscribe(browser, [](Relay::EntryRequest) { Network::Client().SetPaused(true); });
+        Network::Client().JoinRoom(kRoom);
+        ASSERT_TRUE(RunUntil(Network::InRoom));
+        GameManager::SelectedMap = "Arena";
+        GameManager::ResetGameSetup();
+        Scenes::Load("Gameplay");
+        ASSERT_TRUE(RunUntil([this] { return Beat() && CarController::LocalPlayerCar; }));
+        Play(3.5f);
+        EXPECT_TRUE(Logged("The record of a Sedan cannot be read"));
+    }
+
+    /// Keeps the host the master, for as long as it is there.
+    bool Beat() {
+        if (Time::Frame() % 30 == 0) host.Call({1, "CheckNetworkLag", {}}, kUs);
+        return true;
+    }
+
+    void Play(float seconds) {
+        RunUntil([this] { return !Beat(); }, seconds);
+    }
+
+    template <class T>
+    static T& On(int viewId) {
+        for (NetworkView* view : Scenes::FindAll<NetworkView>(Inactive::Include)) {
+            if (view->ViewId() == viewId) return *Ref(view->Node().Get<T>());
+        }
+        throw std::runtime_error("There is no such view");
+    }
+
+    static Values CarState(const Vec3& position, const Vec3& velocity, float throttle = 0, int gear = 0, int direction = 1) {
+        return {true, true, throttle, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, gear, direction, false, position, Quat(), velocity};
+    }
+
+    void PressReturn() {
+        InputFeed::KeyDown(Key::Return);
+        RunFrames(2);
+        InputFeed::KeyUp(Key::Return);
+        Play(1.5f);
+    }
+
+    void GetInto(EnterExitVehicle& car) {
+        car.GetIn(Us());
+        Play(1.5f);
+    }
+
+    static Character& Us() { return *Character::LocalPlayerCharacter; }
+
+    Relay::Witness& host;
+    int hostsCharacter;
+    int hostsCar;
+};
+
+TEST_F(RoomPlayTest, ALateJoinerSeesTheSeatsAsTheyAreAndEverybodyByName) {
+    host.Call({hostsCar, "GetInRPC", {kHost}}, CallTarget::AllBuffered);
+    host.Call({hostsCar, "GetOutRPC", {kHost, Vec3(7, 0, 7)}}, CallTarget::AllBuffered);
+    host.Call({hostsCar, "GetInRPC", {kHost}}, CallTarget::AllBuffered);
+    Arrive();
+
+    const Character& other = On<Character>(hostsCharacter);
+    EXPECT_FALSE(other.Node().IsActive());
+    EXPECT_EQ(other.RemotePlayerIdUI->PlayerNameText->Text(), "Salem");
+    EXPECT_EQ(On<CarController>(hostsCar).Node().Name, "Remote_1_Sedan");
+    EXPECT_FALSE(On<CarController>(hostsCar).IsAICar);
+}
+
+TEST_F(RoomPlayTest, OurCarStreamsTheSeatFlagAndItsFourteenValues) {
+    Arrive();
+    GetInto(*CarController::LocalPlayerCar->Node().Get<EnterExitVehicle>());
+    const auto state = Relay::Unpack<bool, bool, float, float, float, float, float, float, float, int, int, bool, Vec3, Quat, Vec3>(
+        host.States.back().State);
+    ASSERT_TRUE(state);
+    EXPECT_TRUE(std::get<0>(*state));
+    EXPECT_THAT(std::get<12>(*state), IsNear(CarController::LocalPlayerCar->Node().Position(), 0.1f));
+}
+
+TEST_F(RoomPlayTest, ARemoteCarGlidesAcrossASmallGapJumpsAWideOneAndPullsUpInSilence) {
+    Arrive();
+    const CarController& car = On<CarController>(hostsCar);
+    const Vec3 creep(0, 0, 0.01f);
+    host.SendStates({{hostsCar, CarState(kHostsSpot + Vec3(0, 0, 10), creep)}});
+    Play(0.2f);
+    EXPECT_NEAR(car.Node().Position().z - kHostsSpot.z, 10 * (1 - std::pow(0.9f, 10)), 1);
+
+    host.SendStates({{hostsCar, CarState(kHostsSpot - Vec3(0, 0, 20), creep, 0.5f)}});
+    RunFrames(3);
+    EXPECT_NEAR(car.Node().Position().z, kHostsSpot.z - 20, 0.2f);
+    EXPECT_EQ(car.CarScript->inputs.throttleInput, 0.5f);
+
+    Play(2.1f);
+    EXPECT_EQ(car.CarScript->inputs.throttleInput, 0);
+    EXPECT_EQ(car.CarScript->inputs.handbrakeInput, 1);
+}
+
+TEST_F(RoomPlayTest, AHostileHostCanNeitherMoveUsNorBreakItsOwnCopyHere) {
+    Arrive();
+    const int ourCar = CarController::LocalPlayerCar->View().ViewId();
+    const Vec3 before = Us().Node().Position();
+    host.Call({Us().View().ViewId(), "SetPosition", {Vec3(40, 0, 40), Quat()}}, CallTarget::Others);
+    host.Call({Us().View().ViewId(), "TriggerAnimRpc", {1}}, CallTarget::Others);
+    host.Call({hostsCar, "GetInRPC", {kUs}}, CallTarget::Others);
+    host.Call({ourCar, "ReEnableCharacterRPC", {Vec3(40, 0, 40), kUs}}, CallTarget::Others);
+    host.Call({hostsCharacter, "TriggerAnimRpc", {99}}, CallTarget::Others);
+    host.SendStates({{hostsCar, CarState(kHostsSpot, Vec3(0), 3e38f, 1000, -50)}});
+    Play(1.5f);
+
+    EXPECT_TRUE(Us().Node().IsActive());
+    EXPECT_THAT(Us().Node().Position(), IsNear(before, 0.05f));
+    EXPECT_EQ(Us().Anim->GetInteger("Custom-Anim-Id"), -1);
+    EXPECT_EQ(On<Character>(hostsCharacter).Anim->GetInteger("Custom-Anim-Id"), -1);
+    const TolvexCarControllerV& copy = *On<CarController>(hostsCar).CarScript;
+    EXPECT_LT(copy.currentGear, std::ssize(copy.gears));
+    EXPECT_LE(std::abs(copy.direction), 1);
+    EXPECT_LE(copy.inputs.throttleInput, 1);
+    EXPECT_TRUE(IsFinite(copy.Node().Position()));
+}
+
+TEST_F(RoomPlayTest, APassengerRidesWithoutControlsAndGetsOutAgain) {
+    Arrive();
+    EnterExitVehicle& car = On<EnterExitVehicle>(hostsCar);
+    GetInto(car);
+    EXPECT_FALSE(Us().Node().IsActive());
+    EXPECT_FALSE(car.IsDriverIn);
+    EXPECT_FALSE(GameplayUI::Instance()->CarUI->IsActive());
+    EXPECT_TRUE(GameplayUI::Instance()->CarSharedUI->IsActive());
+
+    host.Call({hostsCar, "GetInRPC", {kHost}}, CallTarget::AllBuffered);
+    Input::SetTyping(true);
+    PressReturn();  // sends a chat message
+    EXPECT_TRUE(car.IsLocalPlayerInThisVehicle);
+
+    Input::SetTyping(false);
+    PressReturn();
+    EXPECT_TRUE(Us().Node().IsActive());
+    EXPECT_THAT(Us().Node().Position(), IsNear(car.GetOutPosition->Position(), 0.5f));
+    EXPECT_EQ(host.Calls.back().Name, "GetOutRPC");
+}
+
+TEST_F(RoomPlayTest, APassengerIsLeftStandingWhenTheOwnerLeaves) {
+    Arrive();
+    const Ref<EnterExitVehicle> car = On<EnterExitVehicle>(hostsCar);
+    GetInto(*car);
+    const Vec3 door = car->GetOutPosition->Position();
+
+    host.Disconnect();
+    Play(0.5f);
+    EXPECT_FALSE(car);
+    EXPECT_TRUE(Us().Node().IsActive());
+    EXPECT_THAT(Us().Node().Position(), IsNear(door, 0.5f));
+    EXPECT_FALSE(GameplayUI::Instance()->IsInCar());
+}
+
+TEST_F(RoomPlayTest, ABotIsTheRoomsAloneAndIsDrivenHereOnceWeAreMaster) {
+    const Values botData = CarInstantiationData{"{}", true, "Bot"}.ToValues();
+    const int bot = Create("Player-Cars/Coupe", kHostsSpot - Vec3(8, 0, 0), botData, true);
+    const int impostor = Create("Player-Cars/Coupe", kHostsSpot - Vec3(16, 0, 0), botData);
+    Arrive();
+    EXPECT_FALSE(On<CarController>(impostor).IsAICar);
+    EXPECT_TRUE(On<EnterExitVehicle>(bot).IsDriverIn);
+    EXPECT_FALSE(On<CarController>(bot).IsLocalPlayer);
+
+    host.Disconnect();
+    Play(0.5f);
+    EXPECT_TRUE(On<CarController>(bot).IsLocalPlayer);
+    EXPECT_FALSE(On<CarController>(bot).CarScript->IsLocal);
+}
+
+}  // namespace
+}  // namespace Ovyn

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <deque>
+
+#include "engine/core/TemporaryFolder.h"
+#include "multiplayer/Process.h"
+#include "services/relay/Address.h"
+
+namespace Ovyn {
+
+/// `ovyn-server` and pilots as separate processes, in real time. The scripts keep in step through what they see of
+/// each other in the game, and tell the test how far they are by printing.
+class MultiplayerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const std::optional<std::string> listening = server.AwaitLine("listening on ");
+        ASSERT_TRUE(listening) << server.Output();
+        address = *Relay::Address::Parse(*listening);
+    }
+
+    struct Player {
+        std::string Via;         ///< In place of the server's address.
+        std::string DataFolder;  ///< A name that a later run can use again.
+    };
+
+    /// Plays scripts/<script>.pilot.
+    Process& Play(const std::string& script, const Player& player = {}) {
+        const std::string number = std::to_string(pilots.size() + 1);
+        const std::vector<std::string> arguments{
+            "--server", player.Via.empty() ? address.ToString() : player.Via,
+            "--data", folder.Path() / (player.DataFolder.empty() ? number : player.DataFolder),
+            "--seed", number,
+            std::filesystem::path(OVYN_SCRIPTS_FOLDER) / (script + ".pilot")};
+        return pilots.emplace_back("ovyn-pilot", arguments, folder.Path() / (number + ".log"));
+    }
+
+    /// Whether the script gets to a `print` of that value.
+    static testing::AssertionResult Prints(Process& pilot, const std::string& value) {
+        const bool printed = pilot.AwaitLine(value).has_value();
+        return testing::AssertionResult(printed) << pilot.Output();
+    }
+
+    static testing::AssertionResult Finishes(Process& process) {
+        const bool succeeded = process.Succeeds();
+        return testing::AssertionResult(succeeded) << process.Output();
+    }
+
+    TemporaryFolder folder;
+    Process server{"ovyn-server", {"--listen", "127.0.0.1:0", "--data", folder.Path() / "server"}, folder.Path() / "server.log"};
+    Relay::Address address;
+    std::deque<Process> pilots;
+};
+
+}  // namespace Ovyn

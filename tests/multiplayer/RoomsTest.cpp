@@ -1,0 +1,54 @@
+#include <csignal>
+
+#include "engine/core/Records.h"
+#include "multiplayer/MultiplayerTest.h"
+#include "support/LossyProxy.h"
+
+namespace Ovyn {
+namespace {
+
+using RoomsTest = MultiplayerTest;
+
+Vec3 PrintedPosition(Process& pilot) {
+    return FromJson<Vec3>(Json::Parse("{\"x\"" + pilot.AwaitLine("{\"x\"").value()));
+}
+
+TEST_F(RoomsTest, AHostAPassengerAndALatecomerSeeTheSameDrive) {
+    Process& host = Play("free-roam/host");
+    Process& passenger = Play("free-roam/passenger");
+    ASSERT_TRUE(Prints(passenger, "true")) << host.Output();
+    EXPECT_TRUE(Finishes(Play("free-roam/latecomer")));
+    EXPECT_TRUE(Finishes(host));
+    EXPECT_TRUE(Finishes(passenger));
+
+    server.Signal(SIGTERM);
+    EXPECT_TRUE(Finishes(server));
+}
+
+TEST_F(RoomsTest, PlayGoesOnWithoutAFrozenOrKilledMasterAndEndsInTheMenuWithoutTheServer) {
+    Process& first = Play("failover/first");
+    Process& second = Play("failover/second");
+    ASSERT_TRUE(Prints(second, "false")) << first.Output();
+    first.Signal(SIGSTOP);
+    ASSERT_TRUE(Prints(second, "true"));
+
+    first.Signal(SIGCONT);
+    ASSERT_TRUE(Prints(first, "false"));
+    second.Signal(SIGKILL);
+    ASSERT_TRUE(Prints(first, "true"));
+
+    server.Signal(SIGKILL);
+    EXPECT_TRUE(Finishes(first));
+}
+
+TEST_F(RoomsTest, APrivateRoomAdmitsItsPinAndCarsFollowOverABadLink) {
+    const LossyProxy badLink(address.Port);
+    Process& driver = Play("bad-link/driver");
+    Process& guest = Play("bad-link/guest", {.Via = badLink.Address()});
+    ASSERT_TRUE(Finishes(guest)) << driver.Output();
+    ASSERT_TRUE(Finishes(driver));
+    EXPECT_LT(Distance(PrintedPosition(guest), PrintedPosition(driver)), 2);
+}
+
+}  // namespace
+}  // namespace Ovyn
