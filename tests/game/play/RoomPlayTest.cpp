@@ -213,6 +213,7 @@ TEST_F(RoomPlayTest, ABotIsTheRoomsAloneAndIsDrivenHereOnceWeAreMaster) {
     Play(0.5f);
     EXPECT_TRUE(On<CarController>(bot).IsLocalPlayer);
     EXPECT_FALSE(On<CarController>(bot).CarScript->IsLocal);
+    Logged("WaypointsContainer has not been assigned");  // No mode is there to direct it.
 }
 
 }  // namespace
