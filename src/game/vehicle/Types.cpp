@@ -33,7 +33,7 @@ namespace Ovyn {
 void RegisterVehicleTypes() {
     RegisterTypes<TolvexCarControllerV, TolvexCarControllerWheelCollider, TolvexCarSkidmarks, TolvexSkidmarksManager,
                   TolvexCarDetachablePart, TolvexCarControllerLight, TolvexCarControllerExhaust>();
-    RegisterTypes<TolvexCarCamera, TolvexCarHoodCamera, TolvexCarWheelCamera, TolvexCarMirror, TolvexCarFixedCamera,
+    RegisterTypes<TolvexCarCamera, TolvexCarHoodCamera, TolvexCarWheelCamera, TolvexCarMirror, ChaseViewOffset, TolvexCarFixedCamera,
                   TolvexCarCinematicCamera, TolvexCarFOVForCinematicCamera, TolvexCarMobileUIDrag,
                   TolvexCarCameraCarSelection>();
     RegisterTypes<TolvexCarCaliper, TolvexCarSuspensionArm, TolvexCarSuspensionBumper, TolvexCarCharacterController,

@@ -29,6 +29,14 @@ private:
 
 class TolvexCarWheelCamera : public CameraMount {};
 
+/// On a tall car: moves the chase view so that it sees over the roof.
+class ChaseViewOffset : public Component {
+public:
+    Vec3 offset;  ///< m along the car's axes
+
+    static void Describe(Description<ChaseViewOffset>& type) { OVYN_FIELDS(type, offset); }
+};
+
 /// A rear-view mirror: the camera on its object, left and right swapped, on while the car can be driven.
 class TolvexCarMirror : public Component {
 private:

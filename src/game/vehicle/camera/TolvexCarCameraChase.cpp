@@ -2,6 +2,7 @@
 #include "engine/physics/Contact.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "game/vehicle/camera/CameraMounts.h"
 #include "game/vehicle/camera/TolvexCarCamera.h"
 #include "game/vehicle/controller/TolvexCarControllerV.h"
 #include "game/vehicle/settings/TolvexCarGetBounds.h"
@@ -28,7 +29,8 @@ void TolvexCarCamera::TPS(const SceneObject& car) {
     TPSLastRotation = FollowRotation();
 
     const float distance = TPSDistance + Clamp(0.0f, minimumScroll, maximumScroll);
-    const Vec3 anchor = car.Position() + car.Rotation() * TPSOffset + kUp * TPSHeight;
+    const auto* extra = car.Get<ChaseViewOffset>();
+    const Vec3 anchor = car.Position() + car.Rotation() * (TPSOffset + (extra ? extra->offset : Vec3())) + kUp * TPSHeight;
     const float slide = cameraTarget.localVelocity().x;
     const float tilt = TPSTiltMaximum * TPSTiltMultiplier * Clamp(slide, -1, 1) * std::abs(slide) / -250;
     Node().SetPose(anchor - TPSLastRotation * kForward * distance, TPSLastRotation * Euler(TPSPitch, 0, TPSYaw + tilt));
