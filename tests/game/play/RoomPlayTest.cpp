@@ -78,8 +78,10 @@ protected:
         throw std::runtime_error("There is no such view");
     }
 
-    static Values CarState(const Vec3& position, const Vec3& velocity, float throttle = 0, int gear = 0, int direction = 1) {
-        return {true, true, throttle, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, gear, direction, false, position, Quat(), velocity};
+    static Values CarState(const Vec3& position, const Vec3& velocity, float throttle = 0, int gear = 0,
+                           int direction = 1) {
+        return {true, true, throttle,  0.0f,  0.0f,     0.0f,   0.0f,    0.0f,
+                1.0f, gear, direction, false, position, Quat(), velocity};
     }
 
     void PressReturn() {
@@ -110,6 +112,7 @@ TEST_F(RoomPlayTest, ALateJoinerSeesTheSeatsAsTheyAreAndEverybodyByName) {
     const Character& other = On<Character>(hostsCharacter);
     EXPECT_FALSE(other.Node().IsActive());
     EXPECT_EQ(other.RemotePlayerIdUI->PlayerNameText->Text(), "Salem");
+    EXPECT_TRUE(other.RemotePlayerIdUI->Root->IsActive());
     EXPECT_EQ(On<CarController>(hostsCar).Node().Name, "Remote_1_Sedan");
     EXPECT_FALSE(On<CarController>(hostsCar).IsAICar);
 }
@@ -117,8 +120,9 @@ TEST_F(RoomPlayTest, ALateJoinerSeesTheSeatsAsTheyAreAndEverybodyByName) {
 TEST_F(RoomPlayTest, OurCarStreamsTheSeatFlagAndItsFourteenValues) {
     Arrive();
     GetInto(*CarController::LocalPlayerCar->Node().Get<EnterExitVehicle>());
-    const auto state = Relay::Unpack<bool, bool, float, float, float, float, float, float, float, int, int, bool, Vec3, Quat, Vec3>(
-        host.States.back().State);
+    const auto state =
+        Relay::Unpack<bool, bool, float, float, float, float, float, float, float, int, int, bool, Vec3, Quat, Vec3>(
+            host.States.back().State);
     ASSERT_TRUE(state);
     EXPECT_TRUE(std::get<0>(*state));
     EXPECT_THAT(std::get<12>(*state), IsNear(CarController::LocalPlayerCar->Node().Position(), 0.1f));
