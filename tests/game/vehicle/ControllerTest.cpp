@@ -111,6 +111,42 @@ TEST_F(Controller, RunsBareAndWithoutItsSettings) {
     EXPECT_EQ(TolvexCarSettings::Instance().selectedBehaviorType(), nullptr);
 }
 
+TEST_F(Controller, EveryCompanionCopesWithWhatItLacks) {
+    AddContent("catalogues/TolvexCarGroundMaterials.json", R"({"frictions": []})");
+    TolvexCarSettings::Instance().useLightProjectorForLightingEffect = true;
+    TolvexCarSettings::Instance().projector = nullptr;
+    TolvexCarSettings::Instance().exhaustFlameClips.clear();
+    const char* documents[] = {
+        R"({"TolvexCarControllerLight": {}, "TolvexCarControllerExhaust": {}, "TolvexCarDetachablePart": {}})",
+        R"({"Light": {}, "MeshRenderer": {}, "TolvexCarControllerLight":
+            {"useEmissionTexture": true, "emission": [{"lightRenderer": ".", "materialIndex": 7}]}})",
+        R"({"ParticleEmitter": {}, "TolvexCarControllerExhaust": {"previewFlames": true}})",
+        R"({"ParticleEmitter": {}, "TolvexCarControllerExhaust": {"previewFlames": true, "flame": "."}})",
+        R"({"TolvexCarSuspensionArm": {}, "TolvexCarSuspensionBumper": {}, "TolvexCarShadowRotConst": {}})",
+        R"({"TolvexCarCharacterController": {}, "TolvexCarMirror": {}, "TolvexCarFOVForCinematicCamera": {}})",
+        R"({"TolvexCarTruckTrailer": {}, "TolvexCarCrashHammer": {}, "TolvexAiCarController": {}})",
+        R"({"TolvexCarUIJoystick": {}, "TolvexCarUISteeringWheelController": {}, "TolvexCarUseless": {}})",
+    };
+    Spawn();
+    for (const char* document : documents) {
+        Build(document);
+        Build(document).SetParent(&car->Node(), false);
+    }
+    Reach(50);
+    Drive({.throttleInput = 1, .steerInput = 1, .handbrakeInput = 1}, 1);
+    EXPECT_TRUE(Logged("Configurable Joint not found for Test!"));
+    EXPECT_EQ(car->RearLeftWheelCollider->allWheelParticles.size(), 1u);
+}
+
+TEST_F(Controller, ASteeringWheelModelReturnsToItsRestPose) {
+    car = Place("Player-Cars/Sedan", kStart).Get<TolvexCarControllerV>();
+    car->SteeringWheel->SetLocalRotation(Quat());
+    Drive({.steerInput = 0.2f}, 0.5f);
+    EXPECT_NEAR(Angle(car->SteeringWheel->LocalRotation(), Quat()), 48, 0.5f);
+    Drive({}, 0.5f);
+    EXPECT_NEAR(Angle(car->SteeringWheel->LocalRotation(), Quat()), 0, 0.1f);
+}
+
 TEST_F(Controller, APresetHoldsTheTuningToItsRanges) {
     auto& bare = Make<TolvexCarControllerV>();
     bare.antiRollFrontHorizontal = 500;
