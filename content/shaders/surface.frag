@@ -1,4 +1,4 @@
-// Every material. Variants: LIT, GLOSSY, SHADOWED, TEXTURED, CUTOUT, BLENDED.
+// Every material. Variants: LIT, LAMPS, GLOSSY, SHADOWED, TEXTURED, CUTOUT, BLENDED.
 const int kMaxLamps = 4;
 
 in vec3 fromEye;
@@ -28,14 +28,15 @@ vec4 Detail() { return vertexColor; }
 
 #ifdef LIT
 in vec3 vertexNormal;
-uniform int lampCount;
+
+#ifdef LAMPS
 uniform vec4 lampPlaces[kMaxLamps];  // position, 1 / range squared
 uniform vec4 lampBeams[kMaxLamps];   // the cone: dot(direction to the lamp, xyz) + w is 0 at its edge
 uniform vec3 lampColors[kMaxLamps];
 
 vec3 LampLight(vec3 normal) {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < lampCount; ++i) {
+    for (int i = 0; i < kMaxLamps; ++i) {  // a fixed count is unrolled; unused lamps are black
         vec3 toLamp = lampPlaces[i].xyz - fromEye;
         float rangeSquared = dot(toLamp, toLamp);
         toLamp *= inversesqrt(rangeSquared + 1e-4);
@@ -47,6 +48,9 @@ vec3 LampLight(vec3 normal) {
     }
     return sum;
 }
+#else
+vec3 LampLight(vec3 normal) { return vec3(0.0); }
+#endif
 
 #ifdef SHADOWED
 uniform sampler2DShadow shadowMap;

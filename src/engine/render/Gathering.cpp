@@ -9,9 +9,9 @@
 namespace Ovyn {
 namespace {
 
-constexpr float kSmallestSeen = 0.004f;   // size over distance: about two pixels of 720
-constexpr float kSmallestCaster = 0.02f;  // the shadow of anything smaller is lost in the map's texels
-constexpr float kFarthestLamp = 45;       // metres from the eye; by day, one further off lights nothing one would see
+constexpr float kSmallestSeen = 0.004f;    // size over distance: about two pixels of 720
+constexpr float kSmallestCaster = 0.035f;  // the shadow of anything smaller is lost in the map's texels
+constexpr float kFarthestLamp = 45;        // metres from the eye; by day, one further off lights nothing one would see
 
 std::vector<Lamp> GatherLamps(const View& view, const Frustum& frustum) {
     std::vector<std::pair<float, Lamp>> ranked;

@@ -20,7 +20,7 @@ constexpr ShaderFiles kFiles[] = {
     {"surface", "surface"}, {"shadow", "shadow"}, {"screen", "sky"}, {"flat", "flat"}, {"screen", "resolve"},
 };
 constexpr const char* kFeatureNames[] = {
-    "LIT", "GLOSSY", "SHADOWED", "TEXTURED", "CUTOUT", "BLENDED", "DISTANCE_FIELD", "SMOOTH_EDGES",
+    "LIT", "GLOSSY", "SHADOWED", "TEXTURED", "CUTOUT", "BLENDED", "DISTANCE_FIELD", "SMOOTH_EDGES", "LAMPS",
 };
 
 std::string ReadSource(std::string_view name, std::string_view extension) {

@@ -21,6 +21,7 @@ enum Feature : unsigned {
     kBlended = 1 << 5,
     kDistanceField = 1 << 6,
     kSmoothEdges = 1 << 7,
+    kLamps = 1 << 8,
 };
 
 inline constexpr GLuint kPictureUnit = 0;
@@ -47,7 +48,7 @@ public:
     const GLint Model = Find("model"), NormalMatrix = Find("normalMatrix"), ToClip = Find("toClip");
     const GLint BaseColor = Find("baseColor"), Emission = Find("emission"), Finish = Find("finish");
     const GLint UvTransform = Find("uvTransform"), Additive = Find("additive"), Tint = Find("tint");
-    const GLint LampCount = Find("lampCount"), LampPlaces = Find("lampPlaces");
+    const GLint LampPlaces = Find("lampPlaces");
     const GLint LampBeams = Find("lampBeams"), LampColors = Find("lampColors");
     const GLint ReceivesShadows = Find("receivesShadows");
     const GLint ToDirection = Find("toDirection"), TexelSize = Find("texelSize");

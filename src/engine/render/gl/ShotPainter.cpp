@@ -2,13 +2,15 @@
 
 #include <tuple>
 
-#include "engine/core/Random.h"
+#include "engine/platform/Memory.h"
+#include "engine/render/CloudNoise.h"
+#include "engine/render/gl/LampSet.h"
 
 namespace Ovyn::Gl {
 namespace {
 
-constexpr int kMaxLamps = 4;         // as in surface.frag
-constexpr float kOutOfSight = 1e6f;  // metres
+constexpr std::size_t kDrawsOfAPlace = 80;  // more than a car brings along
+constexpr float kOutOfSight = 1e6f;         // metres
 
 /// The block "View" of common.glsl.
 struct ViewBlock {
@@ -23,29 +25,6 @@ struct ViewBlock {
     Vec4 BelowAndSeconds;
 };
 
-/// Layers of smooth random hills, each twice as fine as the one before, that join up at the edges.
-Bitmap CloudNoise() {
-    constexpr int kSize = 256;
-    std::vector<float> heights(kSize * kSize, 0.5f);
-    RandomStream random(7);
-    float weight = 0.5f;
-    for (int cells = 4; cells <= 64; cells *= 2, weight *= 0.58f) {
-        std::vector<float> grid(cells * cells);
-        for (float& height : grid) height = random.Range(-0.5f, 0.5f) * weight;
-        const auto at = [&](int x, int y) { return grid[y % cells * cells + x % cells]; };
-        for (int pixel = 0; pixel < kSize * kSize; ++pixel) {
-            const Vec2 place = Vec2(pixel % kSize, pixel / kSize) * (static_cast<float>(cells) / kSize);
-            const glm::ivec2 cell(place);
-            const Vec2 blend = glm::smoothstep(0.0f, 1.0f, glm::fract(place));
-            const auto row = [&](int y) { return Lerp(at(cell.x, y), at(cell.x + 1, y), blend.x); };
-            heights[pixel] += Lerp(row(cell.y), row(cell.y + 1), blend.y);
-        }
-    }
-    Bitmap noise = Bitmap::Blank(kSize, kSize, 1);
-    std::ranges::transform(heights, noise.Bytes.begin(), [](float height) { return Clamp01(height) * 255; });
-    return noise;
-}
-
 unsigned FeaturesOf(const Material& material, const Shot& shot) {
     unsigned features = 0;
     if (material.Lit) features |= shot.Shadows ? kLit | kShadowed : kLit;
@@ -54,40 +33,6 @@ unsigned FeaturesOf(const Material& material, const Shot& shot) {
     if (material.Blend == BlendMode::Cutout) features |= kCutout;
     if (material.IsBlended()) features |= kBlended;
     return features;
-}
-
-bool Reaches(const Lamp& lamp, const MeshDraw& draw) {
-    if (!(lamp.Layers >> draw.Layer & 1)) return false;
-    if (Distance(lamp.Position, draw.WorldBounds.ClosestPoint(lamp.Position)) > lamp.Range) return false;
-    const float farthestAhead = Dot(lamp.Direction, draw.WorldBounds.Center() - lamp.Position) +
-                                Dot(glm::abs(lamp.Direction), draw.WorldBounds.Extents());
-    return lamp.ConeAngle > 180 || farthestAhead > 0;
-}
-
-Vec4 BeamOf(const Lamp& lamp) {
-    if (lamp.ConeAngle >= 360) return {0, 0, 0, 1};
-    const float edge = std::cos(lamp.ConeAngle / 2 * kDegToRad);
-    const float steepness = 1.3f / std::max(1 - edge, 1e-3f);  // a little over 1: the beam has an even core
-    return Vec4(-lamp.Direction, -edge) * steepness;
-}
-
-void SetLamps(const Program& program, const std::vector<Lamp>& lamps, const MeshDraw& draw, const Vec3& eye) {
-    std::array<Vec4, kMaxLamps> places;
-    std::array<Vec4, kMaxLamps> beams;
-    std::array<Vec3, kMaxLamps> colors;
-    int count = 0;
-    for (const Lamp& lamp : lamps) {
-        if (!Reaches(lamp, draw)) continue;
-        places[count] = Vec4(lamp.Position - eye, 1 / (lamp.Range * lamp.Range));
-        beams[count] = BeamOf(lamp);
-        colors[count] = lamp.Radiance;
-        if (++count == kMaxLamps) break;
-    }
-    glUniform1i(program.LampCount, count);
-    if (count == 0) return;
-    glUniform4fv(program.LampPlaces, count, &places[0].x);
-    glUniform4fv(program.LampBeams, count, &beams[0].x);
-    glUniform3fv(program.LampColors, count, &colors[0].x);
 }
 
 Mat4 RelativeTo(const Vec3& eye, Mat4 toWorld) {
@@ -168,8 +113,12 @@ void ShotPainter::Rehearse(const Pass& pass) {
         draw.ToWorld = Compose(pass.Eye - pass.Shot.View.Forward() * kOutOfSight, Quat());
         SetEnabled(GL_BLEND, draw.Material->IsBlended());
         glDepthMask(!draw.Material->IsBlended());
+        draw.WorldBounds = Bounds::Around(draw.ToWorld[3], Vec3(1));
         PaintMesh(pass, draw);
+        PaintMesh(pass, draw, draw.Material->Lit);
     }
+    // Unpacking pictures and compiling shaders leave tens of megabytes behind.
+    if (pass.Shot.Rehearsed.Meshes.size() > kDrawsOfAPlace) Memory::Trim();
 }
 
 void ShotPainter::PaintSolid(const Pass& pass, bool glossy) {
@@ -235,9 +184,11 @@ void ShotPainter::PaintBlended(const Pass& pass) {
     }
 }
 
-void ShotPainter::PaintMesh(const Pass& pass, const MeshDraw& draw) {
+void ShotPainter::PaintMesh(const Pass& pass, const MeshDraw& draw, bool alwaysLamps) {
     if (!device.Uploads.Bind(*draw.Mesh)) return;
-    if (draw.Material != currentMaterial) UseMaterial(*draw.Material, pass.Shot);
+    const LampSet lamps(pass.Shot.Lamps, draw, pass.Eye);
+    const unsigned features = FeaturesOf(*draw.Material, pass.Shot) | (alwaysLamps || !lamps.IsEmpty() ? kLamps : 0u);
+    if (draw.Material != currentMaterial || features != currentFeatures) UseMaterial(*draw.Material, features);
 
     const Mat3 shape(draw.ToWorld);
     const float volume = glm::determinant(shape);
@@ -247,13 +198,14 @@ void ShotPainter::PaintMesh(const Pass& pass, const MeshDraw& draw) {
     if (draw.Material->Lit) {
         Set(currentProgram->NormalMatrix, glm::transpose(glm::inverse(shape)));
         Set(currentProgram->ReceivesShadows, draw.ReceivesShadows ? 1.0f : 0.0f);
-        SetLamps(*currentProgram, pass.Shot.Lamps, draw, pass.Eye);
+        if (features & kLamps) lamps.SendTo(*currentProgram);
     }
     device.DrawTriangles(draw.Part.FirstIndex, draw.Part.IndexCount);
 }
 
-void ShotPainter::UseMaterial(const Material& material, const Shot& shot) {
-    const Program& program = device.Programs.Use(Shader::Surface, FeaturesOf(material, shot));
+void ShotPainter::UseMaterial(const Material& material, unsigned features) {
+    const Program& program = device.Programs.Use(Shader::Surface, features);
+    currentFeatures = features;
     currentMaterial = &material;
     currentProgram = &program;
 

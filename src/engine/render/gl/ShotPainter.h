@@ -27,14 +27,16 @@ private:
     void PaintSolid(const Pass& pass, bool glossy);
     void PaintSky(const Shot& shot);
     void PaintBlended(const Pass& pass);
-    void PaintMesh(const Pass& pass, const MeshDraw& draw);
-    void UseMaterial(const Material& material, const Shot& shot);
+    /// With `alwaysLamps` it takes the shader for lamps although none is near.
+    void PaintMesh(const Pass& pass, const MeshDraw& draw, bool alwaysLamps = false);
+    void UseMaterial(const Material& material, unsigned features);
 
     Device& device;
     Buffer viewBuffer;
     Texture clouds;
     std::optional<ShadowMap> shadowMap;
     const Material* currentMaterial = nullptr;
+    unsigned currentFeatures = 0;
     const Program* currentProgram = nullptr;
 };
 
