@@ -1,6 +1,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "game/vehicle/controls/DrivingControls.h"
+#include "game/vehicle/controls/SettingsWidgets.h"
 #include "game/vehicle/controls/TolvexCarInfoLabel.h"
 #include "game/vehicle/settings/TolvexCarSettings.h"
 #include "game/vehicle/tools/TolvexCarChangableWheels.h"
@@ -79,6 +81,16 @@ TEST_F(Controls, TheInfoLabelShowsEachTextForItsTime) {
     EXPECT_NEAR(showsFor(), 1.5f, 0.05f);
     info.ShowInfoCo("Long", 4);
     EXPECT_NEAR(showsFor(), 4, 0.05f);
+}
+
+TEST_F(Controls, SlidersFeedTheirReaderAndTheColourPicker) {
+    auto& picker = Widget<TolvexCarColorPickerBySliders>(R"("Slider": {},
+        "TolvexCarColorPickerBySliders": {"redSlider": ".", "greenSlider": "Other", "blueSlider": "."},
+        "children": {"Other": {"Slider": {}}, "Reader": {"Label": {}, "TolvexCarUISliderTextReader": {}}})");
+    picker.redSlider->SetValue(0.67f);
+    RunFrames(1);
+    EXPECT_EQ(picker.color, (Color{0.67f, 0, 0.67f}));
+    EXPECT_EQ(picker.Node().GetInChildren<Label>()->Text(), "0.7");
 }
 
 using CheckUp = GameTest;

@@ -96,7 +96,8 @@ void ColliderProxy::BuildShape() {
     if (!meshCollider) {
         shape = PrimitiveOf(Source, scale);
     } else if (const Mesh* mesh = meshCollider->MeshInUse(); mesh && mesh->IsSound() && !mesh->Triangles().empty()) {
-        meshCollider->Convex ? void(shape = HullOf(*mesh, scale)) : BuildTriangles(*mesh);
+        if (!meshCollider->Convex) return BuildTriangles(*mesh);
+        shape = HullOf(*mesh, scale);
     }
     if (shape) shape->setUserPointer(&Source);
 }

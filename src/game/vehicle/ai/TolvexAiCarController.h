@@ -19,8 +19,11 @@ class TolvexAiCarController : public Component {
 public:
     enum class NavigationMode { FollowWaypoints, ChaseTarget, FollowTarget };
 
-    static inline Event<TolvexAiCarController&> OnRUZAISpawned;
-    static inline Event<TolvexAiCarController&> OnRUZAIDestroyed;
+    using onRUZAISpawned = Event<TolvexAiCarController&>;
+    using onRUZAIDestroyed = Event<TolvexAiCarController&>;
+
+    static inline onRUZAISpawned OnRUZAISpawned;
+    static inline onRUZAIDestroyed OnRUZAIDestroyed;
 
     NavigationMode navigationMode = NavigationMode::FollowWaypoints;
     /// Off, `maximumSpeed` follows the car's own top speed.

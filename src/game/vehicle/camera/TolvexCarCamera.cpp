@@ -1,6 +1,5 @@
 #include "game/vehicle/camera/TolvexCarCamera.h"
 
-#include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/TouchControls.h"
@@ -130,7 +129,7 @@ void TolvexCarCamera::OnFrame() {
 }
 
 void TolvexCarCamera::OnPhysicsStep() {
-    if (ActiveCar() && FindObstruction()) ocluded = true;
+    if (ActiveCar()) DrawRay();
 }
 
 void TolvexCarCamera::OnLateFrame() {

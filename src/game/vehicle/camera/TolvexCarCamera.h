@@ -151,6 +151,7 @@ private:
     float ChaseSmoothTime() const;
     void SettleShake();
     void OccludeRay();
+    void DrawRay();
     std::optional<RaycastHit> FindObstruction() const;
 
     CameraMode lastCameraMode = CameraMode::TPS;

@@ -28,12 +28,15 @@ void TolvexCarCamera::TPS(const SceneObject& car) {
     if (useOrbitInTPSCameraMode) ORBIT();
     TPSLastRotation = FollowRotation();
 
-    const float distance = TPSDistance + Clamp(0.0f, minimumScroll, maximumScroll);
+    const float zoomScroll = Clamp(0.0f, minimumScroll, maximumScroll);
+    const float distance = TPSDistance + zoomScroll;
     const auto* extra = car.Get<ChaseViewOffset>();
-    const Vec3 anchor = car.Position() + car.Rotation() * (TPSOffset + (extra ? extra->offset : Vec3())) + kUp * TPSHeight;
+    const Vec3 anchor =
+        car.Position() + car.Rotation() * (TPSOffset + (extra ? extra->offset : Vec3())) + kUp * TPSHeight;
     const float slide = cameraTarget.localVelocity().x;
-    const float tilt = TPSTiltMaximum * TPSTiltMultiplier * Clamp(slide, -1, 1) * std::abs(slide) / -250;
-    Node().SetPose(anchor - TPSLastRotation * kForward * distance, TPSLastRotation * Euler(TPSPitch, 0, TPSYaw + tilt));
+    const float TPSTiltAngle = TPSTiltMaximum * TPSTiltMultiplier * Clamp(slide, -1, 1) * std::abs(slide) / -250;
+    Node().SetPose(anchor - TPSLastRotation * kForward * distance,
+                   TPSLastRotation * Euler(TPSPitch, 0, TPSYaw + TPSTiltAngle));
 
     SettleShake();
     targetFieldOfView = Lerp(TPSMinimumFOV, TPSMaximumFOV, std::abs(cameraTarget.speed()) / kWidestViewSpeed);
@@ -74,6 +77,11 @@ std::optional<RaycastHit> TolvexCarCamera::FindObstruction() const {
     const TolvexCarControllerV& car = *cameraTarget.playerVehicle;
     const auto hit = Physics::Linecast(car.Middle(), Node().Position(), occlusionLayerMask, Triggers::Ignore);
     return hit && !hit->Collider->Node().IsUnder(car.Node()) ? hit : std::nullopt;
+}
+
+// Only a reset, or the roadside view, clears the flag again.
+void TolvexCarCamera::DrawRay() {
+    if (FindObstruction()) ocluded = true;
 }
 
 void TolvexCarCamera::OccludeRay() {

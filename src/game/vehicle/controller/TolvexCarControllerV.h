@@ -39,10 +39,15 @@ public:
         static void Describe(Description<ConfigureVehicleSubsteps>& type);
     };
 
-    static inline Event<TolvexCarControllerV&> OnRUZPlayerSpawned;
-    static inline Event<TolvexCarControllerV&> OnRUZPlayerDestroyed;
+    using onRUZPlayerSpawned = Event<TolvexCarControllerV&>;
+    using onRUZPlayerDestroyed = Event<TolvexCarControllerV&>;
+    using onRUZPlayerCollision = Event<TolvexCarControllerV&, const Contact&>;
+
+    /// Nothing in the game raises it.
+    static inline onRUZPlayerSpawned OnRUZPlayerSpawned;
+    static inline onRUZPlayerDestroyed OnRUZPlayerDestroyed;
     /// For the local player's car only.
-    static inline Event<TolvexCarControllerV&, const Contact&> OnZVCPlayerCollision;
+    static inline onRUZPlayerCollision OnZVCPlayerCollision;
 
     // Who drives.
     /// While false, and not driven from outside, the car rests with its handbrake on.

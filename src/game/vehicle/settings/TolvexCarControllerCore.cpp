@@ -104,7 +104,7 @@ SoundSource& TolvexCarControllerCore::NewAudioSource(const std::string& audioMix
     source.Loop = setup.life == Loop || setup.life == LoopNow;
     source.PlayOnEnable = setup.life == LoopNow || setup.life == OnceAndGone;
     if (source.PlayOnEnable) KeepPlaying(&source);
-    if (setup.life == OnceAndGone) setup.audioClip ? object.DestroyAfter(setup.audioClip->Length()) : object.Destroy();
+    if (setup.life == OnceAndGone) object.DestroyAfter(setup.audioClip ? setup.audioClip->Length() : 0);
     return source;
 }
 
