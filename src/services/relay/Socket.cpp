@@ -11,6 +11,7 @@ namespace {
 constexpr std::size_t kChannels = 1;
 constexpr int kServerSocketBufferBytes = 4 << 20;  // a tick of a thousand players arrives at once
 constexpr enet_uint32 kConnectTimeoutMs = 10'000;
+constexpr enet_uint32 kPingPeriodMs = 700;  // and up to as much again
 constexpr enet_uint32 kLongestResendPauseMs = 600;
 constexpr enet_uint32 kResendReviewPeriodMs = 100;
 
@@ -56,6 +57,8 @@ struct Socket::Host {
             SetTimeout(event.peer, static_cast<enet_uint32>(options.SilenceTimeout.count()));
             // ENet would answer jitter by discarding unreliable packets, and the streams are thin enough as they are.
             event.peer->packetThrottleDeceleration = 0;
+            // Peers that came together, as after a restart, must not all be pinged in the same round.
+            enet_peer_ping_interval(event.peer, kPingPeriodMs + event.peer->connectID % kPingPeriodMs);
             events.push_back({SocketEvent::Kind::Connected, peer ? peer : Adopt(event.peer)});
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const auto* bytes = reinterpret_cast<const char*>(event.packet->data);

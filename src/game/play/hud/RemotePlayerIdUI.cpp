@@ -1,7 +1,7 @@
 #include "game/play/hud/RemotePlayerIdUI.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/common/text/StringExtension.h"
@@ -22,7 +22,8 @@ void RemotePlayerIdUI::Describe(Description<RemotePlayerIdUI>& type) {
 
 void RemotePlayerIdUI::SetTarget(SceneObject* newTarget, float targetHeight, const Vec3& screenOffset) {
     target = newTarget;
-    targetRenderer = newTarget ? newTarget->GetInChildren<Renderer>() : nullptr;
+    // A mesh, because the bounds of a flare or an idle emitter say nothing of where the target is.
+    targetRenderer = newTarget ? newTarget->GetInChildren<MeshRenderer>() : nullptr;
     if (targetHeight > 0) TargetHeight = targetHeight;
     ScreenOffset = {screenOffset.x, std::max(screenOffset.y, kLeastLift), screenOffset.z};
 }
