@@ -70,12 +70,13 @@ float Sunlit(vec3 normal) { return 1.0; }
 #ifdef GLOSSY
 uniform vec3 finish;  // metallic, smoothness, clear coat
 
-// A ceiling panel and two strips along the walls.
+// A ceiling panel, two strips along the walls, and a low band that draws a line along the doors.
 float SoftBoxes(vec3 direction, float blur) {
     vec2 ceiling = abs(direction.xz) / max(direction.y, 0.02);
     float panel = Saturate((0.55 - ceiling.x) / blur + 0.5) * Saturate((1.3 - ceiling.y) / blur + 0.5);
     float strips = Saturate((0.07 - abs(direction.y - 0.33)) / blur + 0.5) * Saturate(abs(direction.x) * 4.0 - 1.2);
-    return panel * 2.6 + strips * 2.2;
+    float band = Saturate((direction.y - 0.04) / blur + 0.5) * Square(Saturate(1.0 - direction.y * 3.5));
+    return panel * 2.6 + strips * 2.2 + band * 2.4;
 }
 
 // What a mirror shows: the sky over a dark, uneven skyline. Cheaper than a cube map, and the line gives paint its shape.

@@ -37,6 +37,7 @@ Window::Window(const WindowOptions& options) : offscreen(options.Offscreen) {
     // With no display SDL falls back to drawing offscreen, which would leave a player waiting for nothing.
     const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (!driverWasChosen && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        SDL_ClearError();
         Fail("No display could be opened");
     }
 

@@ -17,6 +17,7 @@ struct PackedColor {
 
 private:
     static std::uint8_t Pack(float channel) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and far cheaper than lround
         return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
     }
 };

@@ -11,8 +11,8 @@ class Revision {
 public:
     Revision() = default;
     Revision(const Revision&) {}
-    Revision& operator=(const Revision&) {
-        Advance();
+    Revision& operator=(const Revision& other) {
+        if (this != &other) Advance();
         return *this;
     }
 

@@ -144,6 +144,17 @@ TEST_F(GraphicsTest, CanvasesFlaresTrailsAndLinesShowInTheWorldUnlessSomethingHi
     DebugLines::IsShown = false;
 }
 
+TEST_F(GraphicsTest, LowSmokeIsNotCutOffByTheGroundAndThickSmokeIsThinnedOut) {
+    camera.Node().SetPose({0, 2, -5}, Euler(15, 0, 0));
+    Place(FloorMesh(50), Unlit(kRed));
+    Build(R"({"position": [0, 0.05, 0], "ParticleEmitter": {"Rate": 6000, "MaxParticles": 400, "StartSpeed": 0,
+              "StartSize": 1.5, "StartColor": "#0F0", "Variation": 0, "Materials": [{"Blend": "Alpha", "Lit": false}]}})");
+    RunFor(0.2f);
+    Shoot();
+    EXPECT_THAT(SeenAt(Shoot(), {0, -0.45f, 0}), IsMostly(1));
+    EXPECT_LT(screen.Device().Stats().Triangles, 400);  // each of the 400 has six
+}
+
 TEST_F(GraphicsTest, AMirrorFloorShowsWhatStandsOnIt) {
     Build(R"({"Atmosphere": {"MirrorFloor": true}})");
     camera.Background = kBlack;

@@ -24,6 +24,7 @@ TEST(Shaping, JoinsAndReordersTheGamesOwnTexts) {
         {"باب (سلام)", "(" + kSalam + ") " + kBab},
         {"باب\nسلام", kBab + "\n" + kSalam},
         {"باب {0} سلام {1}", "{1} " + kSalam + " {0} " + kBab},
+        {"باب<br>سلام", kBab + "\n" + kSalam},
         {"<b>باب</b> <color=red>سلام</color>", "<color=red>" + kSalam + "</color> <b>" + kBab + "</b>"},
         {"", ""},
     };

@@ -32,7 +32,7 @@ inline void SetEnabled(GLenum capability, bool enabled) {
 }
 
 inline const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): OpenGL takes offsets so
 }
 
 }  // namespace Ovyn::Gl

@@ -87,8 +87,8 @@ void DecalsPanel::SelectFromDecalsList(int index) {
         return;
     }
     ShowEditingControls(true);
-    Driver()->ActiveProjector->uv1RectangleIndex = index;
     Driver()->ActiveProjector->vertexColor = ColorPicker->CurrentColor();
+    Driver()->SetDecalImage(index);
     UpdateAllProjectorsAboveCurrent();
 }
 
