@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Frame.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/common/text/StringExtension.h"
@@ -54,7 +55,18 @@ std::optional<Vec3> RemotePlayerIdUI::ScreenPlace() {
 
     const Vec3 point = camera->WorldToScreen(target->Position() + kUp * TargetHeight);
     if (point.z <= 0) return std::nullopt;
-    return Vec3(Vec2(point + ScreenOffset), 0);
+    return Vec3(Vec2(point + ScreenOffset) + Vec2(0, HeightOfTagsBelow()), 0);
+}
+
+// The tags of those who share a car are stacked, in the order they were made.
+float RemotePlayerIdUI::HeightOfTagsBelow() const {
+    float height = 0;
+    for (int i = 0; i < Node().SiblingIndex(); ++i) {
+        const auto* other = Node().Parent()->Child(i).Get<RemotePlayerIdUI>();
+        if (other && other->Root && other->target.Get() == target.Get())
+            height += Frame::Of(*other->Root).ScreenRect().height;
+    }
+    return height;
 }
 
 }  // namespace Ovyn::Common::UI

@@ -37,6 +37,7 @@ private:
 
     /// Where the tag belongs on the screen; none while it should be hidden.
     std::optional<Vec3> ScreenPlace();
+    float HeightOfTagsBelow() const;
 
     Ref<SceneObject> target;
     Ref<Renderer> targetRenderer;
