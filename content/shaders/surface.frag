@@ -2,7 +2,7 @@
 const int kMaxLamps = 4;
 
 in vec3 fromEye;
-in vec4 vertexColor;
+centroid in vec4 vertexColor;
 
 uniform vec4 baseColor;
 uniform vec3 emission;

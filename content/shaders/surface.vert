@@ -8,7 +8,7 @@ uniform mat3 normalMatrix;
 uniform vec4 uvTransform;  // tiling, offset
 
 out vec3 fromEye;
-out vec4 vertexColor;
+centroid out vec4 vertexColor;  // multisampled, a thin triangle would otherwise sparkle
 #ifdef LIT
 out vec3 vertexNormal;
 #endif

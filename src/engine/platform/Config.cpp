@@ -30,7 +30,8 @@ void Validate(const Config& config) {
     Require(config.Server.empty() || IsHostAndPort(config.Server), "Server", "\"host:port\"");
     Require(config.Cipher.VIKey.size() == Crypto::kAesBlockSize, "Cipher: VIKey", "16 ASCII characters");
     Require(config.GeoIp.Hosts.size() == kGeoIpProviders, "GeoIp: Hosts", "4 entries");
-    Require(samples == 0 || samples == 2 || samples == 4 || samples == 8, "Rendering: Multisampling", "0, 2, 4 or 8");
+    Require(samples == -1 || samples == 0 || samples == 2 || samples == 4 || samples == 8, "Rendering: Multisampling",
+            "-1, 0, 2, 4 or 8");
     Require(scale >= 0.25f && scale <= 2, "Rendering: Scale", "0.25 to 2");
 }
 

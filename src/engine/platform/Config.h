@@ -42,7 +42,7 @@ struct Config {
 
     struct RenderingOptions {
         bool Shadows = true;
-        int Multisampling = 0;  ///< Samples a pixel; 0 for none.
+        int Multisampling = 0;  ///< Samples a pixel; 0 for none, -1 to let the device decide.
         float Scale = 1;        ///< The scene's resolution as a share of the window's.
 
         static void Describe(Description<RenderingOptions>& type);

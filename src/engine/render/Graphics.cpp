@@ -11,7 +11,7 @@
 namespace Ovyn {
 namespace {
 
-constexpr int kPhotographSamples = 4;
+constexpr int kUsualSamples = 4;
 
 glm::ivec2 ScreenSize() {
     return {Screen::Width(), Screen::Height()};
@@ -41,6 +41,9 @@ void ReportErrors() {
 class Graphics::Painters {
 public:
     explicit Painters(const GraphicsOptions& options) : options(options) {
+        if (options.Multisampling == GraphicsOptions::kAutomatic) {
+            this->options.Multisampling = device.IsSoftware() ? 0 : kUsualSamples;
+        }
         glDepthFunc(GL_LEQUAL);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_DITHER);
@@ -66,7 +69,7 @@ public:
 
     Bitmap Photograph(const Camera& camera, glm::ivec2 size) {
         BeginPicture();
-        const Gl::Target target(size * 2, kPhotographSamples);
+        const Gl::Target target(size * 2, kUsualSamples);
         Shot shot = GatherShot(camera, static_cast<float>(size.x) / size.y, options.Shadows);
         shot.Viewport = {0, 0, 1, 1};
         shotPainter.Paint(shot, target);

@@ -10,6 +10,9 @@ namespace Ovyn {
 class Camera;
 
 struct GraphicsOptions {
+    /// As `Multisampling`: 4 on a graphics card, none on a software rasterizer.
+    static constexpr int kAutomatic = -1;
+
     bool Shadows = true;
     int Multisampling = 0;  ///< Samples a pixel. Without it, edges are smoothed afterwards, which costs far less.
     float Scale = 1;        ///< The scene's resolution as a share of the screen's; the interface is always sharp.

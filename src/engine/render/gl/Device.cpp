@@ -5,6 +5,11 @@ namespace {
 
 constexpr int kMostHeldBack = 16000;  // triangles
 
+bool DrawsInSoftware() {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
+}
+
 void ClipTo(const std::optional<Rect>& clip) {
     SetEnabled(GL_SCISSOR_TEST, clip.has_value());
     if (!clip) return;
@@ -21,8 +26,7 @@ unsigned FeaturesOf(const FlatStyle& style) {
 
 }  // namespace
 
-Device::Device()
-    : isSoftware(std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe")) {}
+Device::Device() : isSoftware(DrawsInSoftware()) {}
 
 void Device::DrawTriangles(int firstIndex, int indexCount) {
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(int)));

@@ -14,6 +14,7 @@ public:
     DrawStats Stats;
 
     Device();
+    bool IsSoftware() const { return isSoftware; }
 
     /// From the mesh or batch that was bound last.
     void DrawTriangles(int firstIndex, int indexCount);
