@@ -51,7 +51,7 @@ public:
         for (const double end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
             const double start = Time::UnscaledNow();
             const std::vector<Vec2> controls = ReachableControls();
-            FailIfShutIn(!controls.empty());
+            FailIfShutIn(controls);
             Act(controls);
             pilot.Wait(dice.Range(0.02f, 0.6f));
             Json& spent = secondsByPlace.At(Place());
@@ -106,12 +106,15 @@ private:
         InputFeed::FingerUp(kFinger);
     }
 
-    void FailIfShutIn(bool canTap) {
+    void FailIfShutIn(const std::vector<Vec2>& controls) {
         const double now = Time::UnscaledNow();
-        if (canTap) lastFree = now;
+        if (!controls.empty()) lastFree = now;
         if (MainMenuController::HasInstance() && MainMenuController::Instance()->MainRoot->IsActive()) lastHome = now;
         if (now - lastFree > kLongestBlocked) throw ScriptFailure("nothing can be tapped in " + Place());
-        if (now - lastHome > kLongestAway) throw ScriptFailure("there seems to be no way home from " + Place());
+        if (now - lastHome <= kLongestAway) return;
+        std::string message = "there seems to be no way home from " + Place() + ", by any of:";
+        for (const Vec2& point : controls) message += "\n  " + WidgetAt(point)->Path();
+        throw ScriptFailure(message);
     }
 
     Pilot& pilot;

@@ -121,12 +121,13 @@ protected:
         Show(R"("Input": {"Frame": {"Size": [400, 80]}, "Label": {"RightToLeft": true},
                           "TextInput": {"TextLabel": ".", "CharacterLimit": 5}})");
         input = Get<TextInput>("Input");
-        input->OnEndEdit.Subscribe(*canvas, [this](const std::string& text) { finished.push_back(text); });
+        input->OnEndEdit.Subscribe(lifetime, [this](const std::string& text) { finished.push_back(text); });
         Tap(At("Input"));
     }
 
     Ref<TextInput> input;
     std::vector<std::string> finished;
+    Object lifetime;  // ends before the world does, which ends the edit once more
 };
 
 TEST_F(TextInputTest, EditsAndLimitsByCharacters) {

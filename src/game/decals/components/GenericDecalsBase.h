@@ -102,7 +102,7 @@ protected:
     /// The entries of the block; none of a list that is not in use.
     template <class T>
     static std::vector<T> CopyListRangeToArray(const std::vector<T>& list, int lower, int upper) {
-        if (upper >= std::ssize(list)) return {};
+        if (upper < lower || upper >= std::ssize(list)) return {};
         return {list.begin() + lower, list.begin() + upper + 1};
     }
 

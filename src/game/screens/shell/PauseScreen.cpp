@@ -71,12 +71,19 @@ void PauseScreen::OnCreate() {
     Prompt::OnCreate();
     SetActive(SettingsFrame, false);
     PauseBttn->OnClick.Subscribe(*this, &PauseScreen::Pause);
-    RestartBttn->OnClick.Subscribe(*this, &PauseScreen::ResetCar);
-    TeleportToCarBttn->OnClick.Subscribe(*this, &PauseScreen::TeleportToCar);
-    SettingsBttn->OnClick.Subscribe(*this, &PauseScreen::OpenSettings);
+    BindWhenAtRest(*RestartBttn, &PauseScreen::ResetCar);
+    BindWhenAtRest(*TeleportToCarBttn, &PauseScreen::TeleportToCar);
+    BindWhenAtRest(*SettingsBttn, &PauseScreen::OpenSettings);
     MainMenuBttn->OnClick.Subscribe(*this, &PauseScreen::GoToMainMenu);
     OnHide.Subscribe(*this, [this] {
         if (const VoidCallback action = std::exchange(afterHide, {})) action();
+    });
+}
+
+// These change the back stack, which would get out of step with the pages if two of them met in one transition.
+void PauseScreen::BindWhenAtRest(Button& button, void (PauseScreen::*action)()) {
+    button.OnClick.Subscribe(*this, [this, action] {
+        if (BackManager::CanBack()) (this->*action)();
     });
 }
 
@@ -103,7 +110,6 @@ void PauseScreen::TeleportToCar() {
 }
 
 void PauseScreen::OpenSettings() {
-    if (SettingsFrame->Node().IsActiveSelf()) return;
     BackManager::RegisterBack(TiedTo(*this, [this] { CloseSettings(); }));
     SetActive(SettingsFrame, true);
     ModalTimeline().Append(PauseFrame->Out()).Append(SettingsFrame->In());

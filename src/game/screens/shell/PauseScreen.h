@@ -30,6 +30,7 @@ public:
 private:
     void OnCreate() override;
 
+    void BindWhenAtRest(Button& button, void (PauseScreen::*action)());
     void Pause();
     void ResetCar();
     void TeleportToCar();
