@@ -49,7 +49,10 @@ Task<> CloudAuthClient::Init() {
 
 // Also on reaching a server that was down at the start, or that no longer knows the player.
 void CloudAuthClient::SignInIfNobodyIs() {
-    if (!auth->CurrentSession() && !hasSignedOut) SignInAnonymously();
+    // One request at a time, as each makes an account.
+    if (auth->CurrentSession() || hasSignedOut || std::exchange(isSigningIn, true)) return;
+    const VoidCallback answered = TiedTo(*this, [this] { isSigningIn = false; });
+    SignInAnonymously(answered, answered);
 }
 
 void CloudAuthClient::FollowSession() {

@@ -55,6 +55,7 @@ private:
     std::optional<User> currentUser;
     bool isInitialized = false;
     bool isStarting = false;
+    bool isSigningIn = false;
     bool hasSignedOut = false;
 };
 

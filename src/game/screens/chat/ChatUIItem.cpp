@@ -91,10 +91,10 @@ void ChatUIItem::OnEnable() {
 
 void ChatUIItem::OnDisable() {
     clock.Stop();
-    // Closing the chat disables its rows too, and they must still know their messages when it opens again.
-    if (Node().IsActiveSelf()) return;
-    ShowPage(Page::Message);
-    MessageId = senderId = messagePath = "";
+    // Closing the chat disables its rows too. They keep their messages then, and a reported one still goes.
+    const bool isInList = Node().IsActiveSelf();
+    if (!isInList || !pendingHide.IsRunning()) ShowPage(Page::Message);
+    if (!isInList) MessageId = senderId = messagePath = "";
 }
 
 void ChatUIItem::BindAdminButton(Button* button, const char* logLine, std::function<void()> action) {

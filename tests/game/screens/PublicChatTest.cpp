@@ -1,0 +1,123 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
+#include "game/screens/chat/CloudChatManager.h"
+#include "game/screens/chat/CloudChatUi.h"
+#include "support/CloudGameTest.h"
+#include "support/CloudSupport.h"
+
+namespace Ovyn::Cloud::Social {
+namespace {
+
+using Common::Chat::ChatUIItem;
+using testing::ElementsAre;
+
+class PublicChatTest : public CloudGameTest {
+protected:
+    void SetUp() override {
+        Instantiate("Screens/Overlays");
+        GoOnline();
+    }
+
+    /// A new screen, as each visit to the menu makes, opened.
+    void OpenScreen() {
+        if (chat) chat->Node().Destroy();
+        chat = Build(R"({"use": "Chat/Screen",
+                         "children": {"Chat-Bttn": {"Button": {}, "ChatBttn": {"OpenChatBttn": "."}}}})")
+                   .Get<CloudChatUi>();
+        RunFrames(2);
+        chat->OuterBttns[0]->OpenChatBttn->Click();
+        RunFrames(2);
+    }
+
+    void Receive(const std::string& text) {
+        chat->AddChatMessage({"sara", "Sara", "JO", text, Common::UDateTime(++clock)});
+    }
+
+    std::vector<ChatUIItem*> Rows() const { return chat->MessagesParent->GetAllInChildren<ChatUIItem>(); }
+
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const ChatUIItem* row : Rows()) texts.push_back(row->MsgTxt->Text());
+        return texts;
+    }
+
+    Ref<CloudChatUi> chat;
+    std::int64_t clock = 1'700'000'000'000;
+};
+
+TEST_F(PublicChatTest, ANewScreenShowsTheLatestTwentyWithoutTheBrokenAndTheReported) {
+    for (int i = 10; i < 35; ++i)
+        Store(fmt::format("{}m{}", kMessages, i), ChatRecord(fmt::to_string(i), fmt::to_string(i)));
+    Store(kMessages + "m34/TimeSent/Timestamp", 900'000'000'000'000);
+    OpenScreen();
+    ASSERT_TRUE(WaitUntil([this] { return Logged("Exception thrown while trying to parse"); }));
+    ASSERT_EQ(Texts().size(), 20);
+    EXPECT_EQ(Texts().front(), "14");
+    EXPECT_EQ(Texts().back(), "33");
+
+    const Object latecomer;
+    std::vector<std::string> kept;
+    CloudChatManager::StartChat(kMessages, latecomer, [&](const ChatMessage& m) { kept.push_back(m.MessagePath); });
+    ASSERT_EQ(kept.size(), 22);
+    EXPECT_EQ(kept.front(), kMessages + "m12");
+
+    Rows().back()->ReportBttn->Click();
+    Rows().back()->YesBttn->Click();
+    RunFor(3.1f);
+    EXPECT_EQ(Texts().back(), "32");
+    OpenScreen();
+    EXPECT_EQ(Texts().front(), "13");
+    EXPECT_EQ(Texts().back(), "32");
+}
+
+TEST_F(PublicChatTest, AReportDoesNotFallOnTheMessageThatTakesOverItsRow) {
+    OpenScreen();
+    for (int i = 0; i < 20; ++i) Receive("old");
+    ChatUIItem& row = *Rows().front();
+    row.ReportBttn->Click();
+    row.YesBttn->Click();
+    Receive("shit happens");
+    RunFor(4);
+    ASSERT_EQ(Rows().back(), &row);
+    EXPECT_FALSE(row.ReportHolder->IsActive());
+    EXPECT_THAT(row.MsgTxt->Text(),
+                testing::AllOf(testing::EndsWith(" happens"), testing::Not(testing::HasSubstr("shit"))));
+}
+
+TEST_F(PublicChatTest, ClosingTheChatDropsAnUnansweredReportButNotOneThatWasMade) {
+    OpenScreen();
+    Receive("asked");
+    Receive("reported");
+    for (ChatUIItem* row : Rows()) row->ReportBttn->Click();
+    Rows().back()->YesBttn->Click();
+    chat->Root->SetActive(false);
+    RunFor(4);
+    chat->Root->SetActive(true);
+    ASSERT_THAT(Texts(), ElementsAre("asked"));
+    EXPECT_FALSE(Rows()[0]->ReportHolder->IsActive());
+    EXPECT_NE(Rows()[0]->MessageId, "");
+}
+
+TEST_F(PublicChatTest, OurMessageComesBackAsOursAndARefusedOneReturnsToTheInput) {
+    OpenScreen();
+    const auto send = [this](const std::string& text) {
+        chat->MessageInput->SetText(text);
+        chat->SendMessageBttn->Click();
+    };
+    send("x");
+    EXPECT_EQ(chat->MessageInput->Text(), "x");
+    send("hello");
+    ASSERT_TRUE(WaitUntil([this] { return !Rows().empty(); }));
+    EXPECT_THAT(Texts(), ElementsAre("hello"));
+    EXPECT_FALSE(Rows()[0]->ReportBttn->Node().IsActive());
+
+    Store(CloudChatManager::BlockedUsersPath + Auth().CurrentUser()->UserId, 1);
+    send("again");
+    EXPECT_EQ(chat->MessageInput->Text(), "");
+    EXPECT_TRUE(WaitUntil([this] { return chat->MessageInput->Text() == "again"; }));
+    EXPECT_TRUE(Logged("The message was not sent"));
+}
+
+}  // namespace
+}  // namespace Ovyn::Cloud::Social
