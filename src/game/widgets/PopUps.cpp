@@ -46,14 +46,8 @@ void PopUps::OnCreate() {
     };
     onClick(SubmitBttn.Bttn, [this] { Answer(submitCallback); });
     onClick(CancelBttn.Bttn, [this] { Answer(cancelCallback); });
-    onClick(SingleSubmitBttn.Bttn, BackManager::PerformBack);
-    onClick(XBttn, [this] {
-        if (layout == Layout::OneButton) {
-            BackManager::PerformBack();
-        } else {
-            Answer(cancelCallback);
-        }
-    });
+    onClick(SingleSubmitBttn.Bttn, [this] { Acknowledge(); });
+    onClick(XBttn, [this] { layout == Layout::OneButton ? Acknowledge() : Answer(cancelCallback); });
 }
 
 void PopUps::ShowSingleBttnPopup(const std::string& title, const std::string& msg, VoidCallback onSubmit,
@@ -61,7 +55,8 @@ void PopUps::ShowSingleBttnPopup(const std::string& title, const std::string& ms
     PopUps* popup = Open(Layout::OneButton, title, msg, isMessageMultiline);
     if (!popup) return;
     SetText(popup->SingleSubmitBttn.Label, bttnLabel);
-    BackManager::RegisterBack(TiedTo(*popup, [popup, onSubmit] { popup->Close(onSubmit); }));
+    popup->submitCallback = onSubmit;
+    popup->RegisterBack([popup, onSubmit] { popup->Close(onSubmit); });
 }
 
 void PopUps::ShowTwoBttnsPopup(const std::string& title, const std::string& msg, VoidCallback onSubmit,
@@ -75,11 +70,10 @@ void PopUps::ShowTwoBttnsPopup(const std::string& title, const std::string& msg,
     popup->cancelCallback = std::move(onCancel);
     if (!registerBack) return;
 
-    popup->hasCancelOnBackStack = true;
-    BackManager::RegisterBack(TiedTo(*popup, [popup] {
-        popup->hasCancelOnBackStack = false;
+    popup->RegisterBack([popup] {
+        popup->backHandler.reset();
         popup->Answer(popup->cancelCallback);
-    }));
+    });
 }
 
 void PopUps::ShowGenericError(VoidCallback onSubmit) {
@@ -107,15 +101,30 @@ PopUps* PopUps::Open(Layout layout, const std::string& title, const std::string&
     SetActive(popup->TwoBttnsGroup, layout == Layout::TwoButtons);
     popup->layout = layout;
     popup->submitCallback = popup->cancelCallback = nullptr;
-    popup->hasCancelOnBackStack = false;
+    popup->backHandler.reset();
     popup->Show(false);
     return popup;
+}
+
+void PopUps::RegisterBack(VoidCallback action) {
+    const auto handler = std::make_shared<VoidCallback>(TiedTo(*this, std::move(action)));
+    backHandler = handler;
+    BackManager::RegisterBack([handler] { (*handler)(); });
+}
+
+// The single button is a back action, unless a scene load has taken the message's handler off the stack.
+void PopUps::Acknowledge() {
+    if (!backHandler.expired()) {
+        BackManager::PerformBack();
+    } else if (layout == Layout::OneButton && BackManager::CanBack()) {
+        Close(submitCallback);
+    }
 }
 
 // A second tap while the popup is going must not run the callback again.
 void PopUps::Answer(const VoidCallback& callback) {
     if (layout != Layout::TwoButtons) return;
-    if (std::exchange(hasCancelOnBackStack, false)) BackManager::RemoveBack();
+    if (!std::exchange(backHandler, {}).expired()) BackManager::RemoveBack();
     Close(callback);
 }
 

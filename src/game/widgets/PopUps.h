@@ -57,6 +57,8 @@ private:
     static PopUps* Open(Layout layout, const std::string& title, const std::string& msg, bool isMessageMultiline);
 
     void OnCreate() override;
+    void RegisterBack(VoidCallback action);
+    void Acknowledge();
     void Answer(const VoidCallback& callback);
     void Close(VoidCallback callback);
 
@@ -64,7 +66,8 @@ private:
     VoidCallback cancelCallback;
     /// Of the message that waits for its answer.
     Layout layout = Layout::None;
-    bool hasCancelOnBackStack = false;
+    /// Held by the back stack alone, so it expires when it is taken off.
+    std::weak_ptr<VoidCallback> backHandler;
 };
 
 }  // namespace Ovyn

@@ -97,6 +97,25 @@ TEST_F(OverlaysTest, APopupShownByACallbackStays) {
     EXPECT_TRUE(LeftNoTrace());
 }
 
+// A scene load empties the back stack, while the popup stays on the screen.
+TEST_F(OverlaysTest, APopupThatOutlivesItsBackHandlerIsStillAnswered) {
+    const auto changeScreen = [this] {
+        BackManager::RemoveAll();
+        BackManager::RegisterBack(Note("new screen"));
+    };
+    PopUps::ShowSingleBttnPopup("Hello", "There", Note("read"), "OK");
+    RunFor(kTransition);
+    changeScreen();
+    Answer(Popup().SingleSubmitBttn.Bttn);
+    EXPECT_FALSE(IsShown());
+
+    AskQuestion(true);
+    changeScreen();
+    Answer(Popup().CancelBttn.Bttn);
+    EXPECT_EQ(ran, "read cancel ");
+    EXPECT_EQ(BackManager::HandlerCount(), 1);
+}
+
 TEST_F(OverlaysTest, APanelShownDuringItsFadeOutStays) {
     const Group& panel = *LoadingScreen::Instance()->PopUpLoadingPanel;
     LoadingScreen::ShowPopUpLoading();
