@@ -107,6 +107,41 @@ TEST_F(ModesTest, ARaceHoldsItsCarsCountsGatesInOrderAndKeepsAFinisherWhoLeft) {
     EXPECT_TRUE(race->EndUI.UIRoot->IsActive());
 }
 
+TEST_F(ModesTest, TheFinishersCarIsEasedToAStopAndOnlyThenHeld) {
+    BotMatch::Enter(GameMods::Racing, 1, 1);
+    RunFrames(2);
+    const Ref<RaceModManager> race = RaceModManager::Instance();
+    ASSERT_TRUE(RunUntil([&] { return race->RaceStarted; }, 15));
+    ParkedBot();
+    OwnCar().Get<RaceModPlayer>()->TotalWaypointsPassed = race->RaceWaypoints->Count() * race->RaceTotalLaps;
+
+    const SceneObject& line = *race->RaceWaypoints->Waypoints[0];
+    Put(OwnCar(), line.PointToWorld({0, 0.1f, 1}), line.Rotation(), line.Forward() * 40.0f);
+    ASSERT_TRUE(RunUntil([&] { return race->EndUI.UIRoot->IsActive(); }, 1));
+    const Vec3 atTheLine = OwnCar().Position();
+    RunFor(0.5f);
+    const Vec3 atRest = OwnCar().Position();
+    EXPECT_GT(Distance(atRest, atTheLine), 3);
+
+    Put(OwnCar(), atRest, OwnCar().Rotation(), line.Forward() * 10.0f);
+    RunFor(0.5f);
+    EXPECT_THAT(OwnCar().Position(), IsNear(atRest, 0.3f));
+}
+
+TEST_F(ModesTest, ACrownThatArrivesAfterItsKingSitsOnTheKingsCar) {
+    BotMatch::Enter(GameMods::King, 1, 1);
+    RunFrames(2);
+    ParkedBot();
+    KingModManager::Crown()->Node().DestroyNow();
+    KingModPlayer& own = *OwnCar().Get<KingModPlayer>();
+    own.ClaimCrown();
+    ASSERT_TRUE(RunUntil([&] { return own.HasTheCrown(); }, 1));
+
+    KingModManager::Instance()->SpawnCrown();
+    RunFrames(2);
+    EXPECT_THAT(KingModManager::Crown()->Node().Position(), IsNear(own.CrownOnPoint->Position(), 0.01f));
+}
+
 TEST_F(ModesTest, ABotThatIsHeldBacksOffAndTriesAgain) {
     BotMatch::Enter(GameMods::King, 1, 1);
     RunFor(1);

@@ -68,7 +68,8 @@ void ModsScreen::SelectMod(int modIndex) {
 
     JoinWaitingRoom();
     Ads::AdsHelper::ShowInterstitialByOrder(false, "select_mod_bttn");
-    AnalyticsMan::LogEvent(GameManager::CurrentMod == GameMods::King ? "mods_select_bttn_King" : "mods_select_bttn_Racing");
+    AnalyticsMan::LogEvent(GameManager::CurrentMod == GameMods::King ? "mods_select_bttn_King"
+                                                                     : "mods_select_bttn_Racing");
 }
 
 void ModsScreen::DressLobby() const {
@@ -146,8 +147,9 @@ void ModsScreen::StartAddingBots() {
 }
 
 Routine ModsScreen::AddBotsOverTime() {
-    while (Network::IsMasterClient() && TakenSeats() < activeMod.MaxPlayersCount) {
+    while (Network::IsMasterClient()) {
         co_await Seconds(static_cast<float>(Random::Range(kShortestWaitForBot, kLongestWaitForBot + 1)));
+        if (TakenSeats() >= activeMod.MaxPlayersCount) break;
         AddBot();
     }
 }
@@ -201,8 +203,8 @@ void ModsScreen::LeaveGamePopup() {
     const std::string leave = LocalizedString("مغادرة اللعبة", "Leave Game").GetValueFixed();
     const LocalizedString question("هل أنت متأكد من رغبتك بمغادرة التحدي؟", "Are you sure you want to leave the game");
     const auto stay = [this] { BackManager::RegisterBack(TiedTo(*this, &ModsScreen::LeaveGamePopup)); };
-    PopUps::ShowTwoBttnsPopup(leave, question.GetValueFixed(), TiedTo(*this, &ModsScreen::LeaveGame), TiedTo(*this, stay),
-                              leave, LocalizedString("إلغاء", "Cancel").GetValueFixed());
+    PopUps::ShowTwoBttnsPopup(leave, question.GetValueFixed(), TiedTo(*this, &ModsScreen::LeaveGame),
+                              TiedTo(*this, stay), leave, LocalizedString("إلغاء", "Cancel").GetValueFixed());
 }
 
 void ModsScreen::LeaveGame() {

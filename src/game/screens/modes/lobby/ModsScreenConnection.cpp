@@ -99,7 +99,7 @@ void ModsScreen::CreateRoom() {
     Relay::RoomOptions options{.MaxPlayers = activeMod.MaxPlayersCount, .CustomProperties = WaitingRoomProperties()};
     for (const auto& [key, value] : options.CustomProperties) options.ListedKeys.push_back(key);
     const float number = Time::Now() + static_cast<float>(Random::Range(-kRoomNumbers, kRoomNumbers));
-    RoomManagement::CreateRoom(fmt::format("Mod-Room-{}", number), options);
+    RoomManagement::CreateRoom(fmt::format("Mod-Room-{:.7G}", number), options);
 }
 
 void ModsScreen::OnCreateFailed() {

@@ -67,7 +67,7 @@ void RaceModPlayer::OnPhysicsStep() {
     if (IsRaceRunning()) {
         SetHeld(false);
     } else {
-        ForceStopTheCar(true);
+        ForceStopTheCar(!isSlowingDown);
     }
     DistanceToWaypoint = Distance(Node().Position(), WaypointsContainer->PositionOf(CurrentWaypoint));
 }
@@ -106,7 +106,8 @@ void RaceModPlayer::Finish() {
         CarScript->StopAllInputs();
         CarScript->rigid->SetVelocity(slower);
     };
-    Tween::To(*this, velocity, slowDown, Vec3(0), kStoppingSeconds);
+    isSlowingDown = true;
+    Tween::To(*this, velocity, slowDown, Vec3(0), kStoppingSeconds).OnComplete([this] { isSlowingDown = false; });
     if (IsLocalPlayer()) RaceModManager::Instance()->EndGame();
 }
 

@@ -42,6 +42,8 @@ private:
     int GatesToGo() const;
     void PassGate();
     void Finish();
+
+    bool isSlowingDown = false;  // past the finish line
 };
 
 }  // namespace Ovyn
