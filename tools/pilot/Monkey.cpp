@@ -67,6 +67,11 @@ private:
         return scene.empty() ? "none" : scene;
     }
 
+    static std::string Cover() {
+        const SceneObject* cover = WidgetAt(Vec2(Screen::Width(), Screen::Height()) / 2.0f);
+        return cover ? cover->Path() : "nothing";
+    }
+
     template <class Items>
     auto Pick(const Items& items) {
         return items[dice.Range(0, static_cast<int>(std::size(items)))];
@@ -110,7 +115,7 @@ private:
         const double now = Time::UnscaledNow();
         if (!controls.empty()) lastFree = now;
         if (MainMenuController::HasInstance() && MainMenuController::Instance()->MainRoot->IsActive()) lastHome = now;
-        if (now - lastFree > kLongestBlocked) throw ScriptFailure("nothing can be tapped in " + Place());
+        if (now - lastFree > kLongestBlocked) throw ScriptFailure(fmt::format("nothing can be tapped in {}, under {}", Place(), Cover()));
         if (now - lastHome <= kLongestAway) return;
         std::string message = "there seems to be no way home from " + Place() + ", by any of:";
         for (const Vec2& point : controls) message += "\n  " + WidgetAt(point)->Path();
