@@ -207,10 +207,17 @@ void ModsScreen::LeaveGamePopup() {
                               TiedTo(*this, stay), leave, LocalizedString("إلغاء", "Cancel").GetValueFixed());
 }
 
+// Not tied to the screen: a back press can close that before the server has answered, or the connection can drop.
+Task<> ModsScreen::CoverUntilRoomIsLeft() {
+    LoadingScreen::ShowLoading();
+    co_await Until([] { return Network::Client().State() != Relay::ClientState::LeavingRoom; });
+    LoadingScreen::HideLoading();
+}
+
 void ModsScreen::LeaveGame() {
     StopRoutines(*this);
     Common::BlackFade::QuickFadeInAndOut(TiedTo(*this, [this] {
-        if (Network::Client().LeaveRoom(/*keepSeat=*/true)) LoadingScreen::ShowLoading();
+        if (Network::Client().LeaveRoom(/*keepSeat=*/true)) CoverUntilRoomIsLeft();
         CloseLobby();
     }));
 }

@@ -61,6 +61,7 @@ public:
     void StartGame();
     void LeaveGamePopup();
     void LeaveGame();
+    static Task<> CoverUntilRoomIsLeft();
 
     /// Players and bots.
     int TakenSeats() const;
@@ -82,7 +83,6 @@ private:
     void CreateRoom();
     void OnCreateFailed();
     void OnJoinFailed();
-    void OnLeftRoom();
 
     void DressLobby() const;
     void ShowLobby();

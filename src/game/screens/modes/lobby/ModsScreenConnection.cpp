@@ -42,7 +42,6 @@ void ModsScreen::ForEachEvent(Action action) {
     action(RoomManagement::JoinRandomFailed, &ModsScreen::CreateRoom);
     action(RoomManagement::FailedToCreateRoom, &ModsScreen::OnCreateFailed);
     action(RoomManagement::MasterClientSwitched, &ModsScreen::OnMasterSwitched);
-    action(RoomManagement::LeftRoom, &ModsScreen::OnLeftRoom);
     action(RoomManagement::PlayerLeft, &ModsScreen::RefreshSeats);
     action(RoomManagement::NewPlayerEntered, &ModsScreen::OnPlayerEntered);
     action(RoomManagement::RoomPropsUpdated, &ModsScreen::OnRoomPropsUpdated);
@@ -113,10 +112,6 @@ void ModsScreen::OnJoinFailed() {
         LoadingScreen::HidePopUpLoading();
         Scenes::Load("MainMenu");
     });
-}
-
-void ModsScreen::OnLeftRoom() {
-    LoadingScreen::HideLoading();
 }
 
 }  // namespace Ovyn
