@@ -53,5 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto isFinite = [](const SceneObject* object) { return HasFiniteNumbers(*object); };
     if (outcomes != 1 || !std::ranges::all_of(car.Hierarchy(), isFinite)) std::abort();
     car.DestroyNow();
+    game.App.RunFrame(Time::kPhysicsStep);  // frees the routines that the car left
     return 0;
 }

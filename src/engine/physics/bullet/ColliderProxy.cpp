@@ -96,8 +96,11 @@ void ColliderProxy::BuildShape() {
     if (!meshCollider) {
         shape = PrimitiveOf(Source, scale);
     } else if (const Mesh* mesh = meshCollider->MeshInUse(); mesh && mesh->IsSound() && !mesh->Triangles().empty()) {
-        if (!meshCollider->Convex) return BuildTriangles(*mesh);
-        shape = HullOf(*mesh, scale);
+        if (meshCollider->Convex) {
+            shape = HullOf(*mesh, scale);
+        } else {
+            BuildTriangles(*mesh);
+        }
     }
     if (shape) shape->setUserPointer(&Source);
 }

@@ -1,7 +1,7 @@
 #include "engine/physics/bullet/Solver.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
-#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
 #include "engine/physics/bullet/Simulation.h"
 
@@ -40,6 +40,7 @@ bool ShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {
 Solver::Solver() {
     gContactAddedCallback = ShapeNewContact;
     gCompoundChildShapePairCallback = ShapesMeet;
+    gCompoundCompoundChildShapePairCallback = ShapesMeet;
     world.setGravity({0, 0, 0});
     world.setForceUpdateAllAabbs(false);
     world.getSolverInfo().m_restitutionVelocityThreshold = kSlowestBounce;
