@@ -42,11 +42,19 @@ PlayerData FirstRunProfile() {
     return profile;
 }
 
+/// Absent members read as defaults, so a document of another kind would pass for a player who owns nothing.
+PlayerData ReadProfile(const Json& document) {
+    const Json members = ToJson(PlayerData());
+    const auto isKnown = [&members](const auto& entry) { return members.Has(entry.first); };
+    if (std::ranges::none_of(document.Entries(), isKnown)) throw std::runtime_error("Not a profile.");
+    return FromJson<PlayerData>(document);
+}
+
 std::optional<PlayerData> StoredProfile() {
     if (!Preferences::Has(kPreference)) return std::nullopt;
     const std::string stored = Preferences::GetString(kPreference);
     try {
-        return FromJson<PlayerData>(Json::Parse(Encryption::Decrypt(stored)));
+        return ReadProfile(Json::Parse(Encryption::Decrypt(stored)));
     } catch (const std::exception&) {
         // The parser's message would quote deciphered text.
         Log::Error("[DataManager]: The stored profile cannot be read; it is kept as \"{}\".", kUnreadablePreference);

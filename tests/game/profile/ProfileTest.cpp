@@ -92,6 +92,7 @@ TEST_F(ProfileTest, AnUnreadableProfileIsKeptAsideAndTheGameStartsAfresh) {
     const std::string whole = Encryption::Encrypt(R"({"UserName": "Somebody", "Currency": {"Gold": 123456}})");
     for (const std::string& stored :
          {whole.substr(0, 30), whole.substr(0, 64), std::string(64, 'A'), std::string(), Encryption::Encrypt("[1]"),
+          Encryption::Encrypt("null"), Encryption::Encrypt(R"({"Volume": 3})"),
           Encryption::Encrypt(R"({"Currency": {"Gold": 1e30}})")}) {
         Preferences::SetString("PDP", stored);
         DataManager::LoadData();
