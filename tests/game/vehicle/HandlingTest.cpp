@@ -103,17 +103,19 @@ TEST_P(HandlingOfEachCar, IsSoundlySetUpAndDrifts) {
 }
 
 TEST_P(HandlingOfEachCar, StaysUprightAndCalmAtTheEndsOfTheGaragesSliders) {
-    // Shares of the default radius, front and rear, and of the default travel.
+    // Shares of the default radius, front and rear, and of the default travel; metres that each wheel is moved out.
     const struct {
-        float front, rear, travel;
-    } setups[] = {{0.8f, 0.8f, 0.7f},  {0.8f, 0.8f, 1.65f}, {1.4f, 1.4f, 0.7f},
-                  {1.4f, 1.4f, 1.65f}, {0.8f, 1.4f, 0.7f},  {1.4f, 0.8f, 0.7f}};
-    for (const auto [front, rear, travel] : setups) {
-        SCOPED_TRACE(fmt::format("front {}, rear {}, travel {}", front, rear, travel));
+        float front, rear, travel, out;
+    } setups[] = {{0.8f, 0.8f, 0.7f, -0.07f},  {0.8f, 0.8f, 1.65f, 0.07f}, {1.4f, 1.4f, 0.7f, 0.07f},
+                  {1.4f, 1.4f, 1.65f, -0.07f}, {0.8f, 1.4f, 0.7f, 0},      {1.4f, 0.8f, 0.7f, 0}};
+    for (const auto [front, rear, travel, out] : setups) {
+        SCOPED_TRACE(fmt::format("front {}, rear {}, travel {}, out {}", front, rear, travel, out));
         Spawn(GetParam());
         for (const TolvexCarControllerWheelCollider* wheel : car->allWheelColliders()) {
             wheel->wheelCollider().Radius *= wheel->canSteer ? front : rear;
             wheel->wheelCollider().SuspensionDistance *= travel;
+            const Vec3 hub = wheel->Node().LocalPosition();
+            wheel->Node().SetLocalPosition(hub + kRight * (Sign(hub.x) * out));
         }
         Drive({.handbrakeInput = 1}, 3);
         EXPECT_LT(Length(car->rigid()->Velocity()) + Length(car->rigid()->AngularVelocity()), 0.01f);
