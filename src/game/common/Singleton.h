@@ -19,8 +19,9 @@ public:
     }
 
     void OnCreate() override {
-        isDuplicate = this->IsAnotherRegistered();
+        isDuplicate = survivor || this->IsAnotherRegistered();
         if (isDuplicate) return this->Remove();
+        survivor = this;
         this->Register();
         this->Node().MakePersistent();
     }
@@ -30,6 +31,9 @@ protected:
     bool IsDuplicate() const { return isDuplicate; }
 
 private:
+    /// Kept apart from the registration, which a departing duplicate clears.
+    static inline Ref<Component> survivor;
+
     bool isDuplicate = false;
 };
 

@@ -49,6 +49,10 @@ TEST_F(LifetimeTest, TheFirstSingletonWins) {
     EXPECT_TRUE(host.IsAlive());
     EXPECT_FALSE(host.Get<Concierge>());
     EXPECT_FALSE(Concierge::HasInstance());
+
+    const SceneObject& hostWhileUnregistered = Make<Concierge>().Node();
+    RunFrames(1);
+    EXPECT_FALSE(hostWhileUnregistered.Get<Concierge>());
     EXPECT_EQ(Concierge::Instance().Get(), &first);
 }
 
