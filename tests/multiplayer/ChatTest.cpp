@@ -12,7 +12,8 @@ TEST_F(ChatTest, MessagesArriveInOrderAndAnAdminBlocksASender) {
     const std::string printedId = firstRun.AwaitLine("\"").value();
     const std::string userId = printedId.substr(0, printedId.find('"'));
 
-    Process promotion("ovyn-server", {"--data", folder.Path() / "server", "admin", "add", userId}, folder.Path() / "admin.log");
+    Process promotion("ovyn-server", {"--data", folder.Path() / "server", "admin", "add", userId},
+                      folder.Path() / "admin.log");
     ASSERT_TRUE(Finishes(promotion));
     EXPECT_TRUE(Finishes(Play("chat/admin", {.DataFolder = "admin"})));
     EXPECT_TRUE(Finishes(member));

@@ -29,9 +29,12 @@ protected:
     Process& Play(const std::string& script, const Player& player = {}) {
         const std::string number = std::to_string(pilots.size() + 1);
         const std::vector<std::string> arguments{
-            "--server", player.Via.empty() ? address.ToString() : player.Via,
-            "--data", folder.Path() / (player.DataFolder.empty() ? number : player.DataFolder),
-            "--seed", number,
+            "--server",
+            player.Via.empty() ? address.ToString() : player.Via,
+            "--data",
+            folder.Path() / (player.DataFolder.empty() ? number : player.DataFolder),
+            "--seed",
+            number,
             std::filesystem::path(OVYN_SCRIPTS_FOLDER) / (script + ".pilot")};
         return pilots.emplace_back("ovyn-pilot", arguments, folder.Path() / (number + ".log"));
     }
@@ -48,7 +51,8 @@ protected:
     }
 
     TemporaryFolder folder;
-    Process server{"ovyn-server", {"--listen", "127.0.0.1:0", "--data", folder.Path() / "server"}, folder.Path() / "server.log"};
+    Process server{
+        "ovyn-server", {"--listen", "127.0.0.1:0", "--data", folder.Path() / "server"}, folder.Path() / "server.log"};
     Relay::Address address;
     std::deque<Process> pilots;
 };

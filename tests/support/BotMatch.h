@@ -83,7 +83,8 @@ inline std::vector<Run> WatchRace(float timeLimit) {
     const auto follow = [&] {
         for (size_t i = 0; i < runs.size(); ++i) {
             Run& run = runs[i];
-            run.HasFinished = run.Bot->TotalWaypointsPassed > run.Bot->WaypointsContainer->Count() * run.Bot->RaceTotalLaps();
+            run.HasFinished =
+                run.Bot->TotalWaypointsPassed > run.Bot->WaypointsContainer->Count() * run.Bot->RaceTotalLaps();
             if (run.HasFinished) continue;
             const Vec3 position = run.Bot->Node().Position();
             run.Seconds += kFrame;

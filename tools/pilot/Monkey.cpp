@@ -115,7 +115,8 @@ private:
         const double now = Time::UnscaledNow();
         if (!controls.empty()) lastFree = now;
         if (MainMenuController::HasInstance() && MainMenuController::Instance()->MainRoot->IsActive()) lastHome = now;
-        if (now - lastFree > kLongestBlocked) throw ScriptFailure(fmt::format("nothing can be tapped in {}, under {}", Place(), Cover()));
+        if (now - lastFree > kLongestBlocked)
+            throw ScriptFailure(fmt::format("nothing can be tapped in {}, under {}", Place(), Cover()));
         if (now - lastHome <= kLongestAway) return;
         std::string message = "there seems to be no way home from " + Place() + ", by any of:";
         for (const Vec2& point : controls) message += "\n  " + WidgetAt(point)->Path();

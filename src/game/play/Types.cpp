@@ -1,5 +1,6 @@
 #include "game/play/Types.h"
 
+#include "game/play/ai/ZVCAICarDriver.h"
 #include "game/play/car/CarController.h"
 #include "game/play/car/EnterExitVehicle.h"
 #include "game/play/character/CharacterController.h"
@@ -15,7 +16,6 @@
 #include "game/play/prompts/RewardedCarUnlocker.h"
 #include "game/play/room/RelayInRoomManager.h"
 #include "game/play/traffic/Types.h"
-#include "game/play/ai/ZVCAICarDriver.h"
 
 namespace Ovyn {
 

@@ -9,6 +9,12 @@
 #include "game/screens/menu/MainMenuController.h"
 #include "game/screens/menu/MapSelectionUi.h"
 #include "game/screens/menu/PlayScreen.h"
+#include "game/screens/modes/king/KingModCrown.h"
+#include "game/screens/modes/king/KingModManager.h"
+#include "game/screens/modes/king/KingModPlayer.h"
+#include "game/screens/modes/lobby/ModsScreen.h"
+#include "game/screens/modes/race/RaceModManager.h"
+#include "game/screens/modes/race/RaceModPlayer.h"
 #include "game/screens/prompts/CarTestDrivePopup.h"
 #include "game/screens/prompts/CrossPromoBanner.h"
 #include "game/screens/prompts/OutOfFuel.h"
@@ -26,12 +32,6 @@
 #include "game/screens/store/CurrencyHolder.h"
 #include "game/screens/store/PlayerBadgePopup.h"
 #include "game/screens/store/RewardedAdBttn.h"
-#include "game/screens/modes/king/KingModCrown.h"
-#include "game/screens/modes/king/KingModManager.h"
-#include "game/screens/modes/king/KingModPlayer.h"
-#include "game/screens/modes/lobby/ModsScreen.h"
-#include "game/screens/modes/race/RaceModManager.h"
-#include "game/screens/modes/race/RaceModPlayer.h"
 
 namespace Ovyn {
 

@@ -33,8 +33,8 @@ namespace Ovyn {
 void RegisterVehicleTypes() {
     RegisterTypes<TolvexCarControllerV, TolvexCarControllerWheelCollider, TolvexCarSkidmarks, TolvexSkidmarksManager,
                   TolvexCarDetachablePart, TolvexCarControllerLight, TolvexCarControllerExhaust>();
-    RegisterTypes<TolvexCarCamera, TolvexCarHoodCamera, TolvexCarWheelCamera, TolvexCarMirror, ChaseViewOffset, TolvexCarFixedCamera,
-                  TolvexCarCinematicCamera, TolvexCarFOVForCinematicCamera, TolvexCarMobileUIDrag,
+    RegisterTypes<TolvexCarCamera, TolvexCarHoodCamera, TolvexCarWheelCamera, TolvexCarMirror, ChaseViewOffset,
+                  TolvexCarFixedCamera, TolvexCarCinematicCamera, TolvexCarFOVForCinematicCamera, TolvexCarMobileUIDrag,
                   TolvexCarCameraCarSelection>();
     RegisterTypes<TolvexCarCaliper, TolvexCarSuspensionArm, TolvexCarSuspensionBumper, TolvexCarCharacterController,
                   TolvexCarLOD, TolvexCarShadowRotConst, GroundShade>();

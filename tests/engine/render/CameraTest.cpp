@@ -30,7 +30,10 @@ TEST_F(CameraTest, VisibilityIsKnownWithoutAGraphicsDevice) {
     camera.FarClip = 100;
     MeshRenderer& ball = Make<MeshRenderer>();
     ball.Mesh = BallMesh(1, 4);
-    const struct { Vec3 place; bool isSeen; } cases[] = {
+    const struct {
+        Vec3 place;
+        bool isSeen;
+    } cases[] = {
         {{0, 0, 10}, true}, {{11, 0, 10}, true}, {{14, 0, 10}, false}, {{0, 0, -3}, false}, {{0, 0, 102}, false}};
     for (auto [place, isSeen] : cases) {
         ball.Node().SetPosition(place);

@@ -17,7 +17,8 @@ std::string TriangleFile(int vertexCount = 3) {
         "meshes": [{{"name": "Sail", "primitives": [{{"attributes": {{"POSITION": 0}}, "material": 0}}]}}],
         "materials": [{{"name": "Canvas", "pbrMetallicRoughness": {{"baseColorFactor": [0.214, 0, 1, 1]}}}}],
         "accessors": [{{"bufferView": 0, "componentType": 5126, "count": {}, "type": "VEC3"}}],
-        "bufferViews": [{{"buffer": 0, "byteLength": 36}}], "buffers": [{{"byteLength": 36}}]}})", vertexCount);
+        "bufferViews": [{{"buffer": 0, "byteLength": 36}}], "buffers": [{{"byteLength": 36}}]}})",
+                                   vertexCount);
     json.resize((json.size() + 3) / 4 * 4, ' ');
     const auto word = [](auto value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
     std::string corners;

@@ -54,7 +54,8 @@ protected:
         EXPECT_EQ(customization.BodyPaints.at(0), car.Find("Body")->Get<MeshRenderer>()->SharedMaterial())
             << "a skin goes onto the first paint";
         EXPECT_TRUE(customization.WindowGlassMat && customization.GlassWritingScript);
-        EXPECT_TRUE(customization.FrontLicensePlate->ChildCount() == 1 && customization.RearLicensePlate->ChildCount() == 1);
+        EXPECT_TRUE(customization.FrontLicensePlate->ChildCount() == 1 &&
+                    customization.RearLicensePlate->ChildCount() == 1);
         EXPECT_GE(std::ssize(customization.DecalsManager->Projectors),
                   CarCustomization::CustomizationSettings::Instance()->MaxAllowedDecals);
     }
@@ -79,12 +80,14 @@ TEST_F(ContentTest, EverySceneIsBuiltWithAllThatItUses) {
 }
 
 TEST_F(ContentTest, WhatCodeAsksForByNameLoads) {
-    for (const char* path : {"Main-Character", "Crown", "Crown-Arrow", "Tire"}) EXPECT_TRUE(Assets::Load<Template>(path));
+    for (const char* path : {"Main-Character", "Crown", "Crown-Arrow", "Tire"})
+        EXPECT_TRUE(Assets::Load<Template>(path));
     for (const std::string& rim : CarCustomization::CustomizationSettings::Instance()->RimPaths) {
         EXPECT_TRUE(Assets::Load<Template>(rim)->Root().Get<MeshRenderer>()) << rim;
     }
     EXPECT_TRUE(GameInstance::Instance() && GameResources::Instance());
-    for (const auto& mode : GameModsManager::Instance()->Mods) EXPECT_TRUE(Assets::FindFile("scenes", mode.MapScene, ".json"));
+    for (const auto& mode : GameModsManager::Instance()->Mods)
+        EXPECT_TRUE(Assets::FindFile("scenes", mode.MapScene, ".json"));
 }
 
 TEST_F(ContentTest, EveryModelAndImageLoads) {

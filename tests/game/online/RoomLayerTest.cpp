@@ -41,9 +41,12 @@ TEST_F(RoomLayerTest, EveryCauseButOurOwnRequestAndQuittingIsALostConnection) {
     const struct {
         DisconnectCause Cause;
         Story Events;
-    } cases[] = {{DisconnectCause::ClientRequest, {"disconnected"}}, {DisconnectCause::ApplicationQuit, {}},
-                 {DisconnectCause::Timeout, {"lost"}},               {DisconnectCause::DnsFailure, {"lost"}},
-                 {DisconnectCause::InvalidAddress, {"lost"}},        {DisconnectCause::OperationLimit, {"lost"}},
+    } cases[] = {{DisconnectCause::ClientRequest, {"disconnected"}},
+                 {DisconnectCause::ApplicationQuit, {}},
+                 {DisconnectCause::Timeout, {"lost"}},
+                 {DisconnectCause::DnsFailure, {"lost"}},
+                 {DisconnectCause::InvalidAddress, {"lost"}},
+                 {DisconnectCause::OperationLimit, {"lost"}},
                  {DisconnectCause::ServerFull, {"lost"}}};
     for (const auto& [cause, expected] : cases) {
         Connect();

@@ -12,8 +12,11 @@ TEST(MatchTexts, ShowTheClocks) {
         double seconds;
         const char* left;
         const char* raced;
-    } cases[] = {{150, "02:30", "02:30:00"}, {59.625, "01:00", "00:59:62"}, {9.25, "00:09", "00:09:25"},
-                 {-1e30, "00:00", "00:00:00"}, {1e30, "59:59", "59:59:00"}};
+    } cases[] = {{150, "02:30", "02:30:00"},
+                 {59.625, "01:00", "00:59:62"},
+                 {9.25, "00:09", "00:09:25"},
+                 {-1e30, "00:00", "00:00:00"},
+                 {1e30, "59:59", "59:59:00"}};
     for (const auto& [seconds, left, raced] : cases) {
         EXPECT_EQ(TimeLeftText(seconds), left);
         EXPECT_EQ(RaceTimeText(seconds), raced);

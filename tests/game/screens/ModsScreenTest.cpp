@@ -1,11 +1,11 @@
 #include "game/screens/modes/lobby/ModsScreen.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Group.h"
 #include "game/online/network/Network.h"
 #include "game/widgets/LoadingScreen.h"
-#include "engine/scene/Template.h"
-#include "engine/ui/Group.h"
 #include "support/GameTest.h"
 
 namespace Ovyn {

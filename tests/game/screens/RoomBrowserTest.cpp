@@ -1,10 +1,11 @@
 #include "engine/core/Utf8.h"
-#include "engine/text/Markup.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
+#include "game/common/LifecycleEvents.h"
 #include "game/common/text/LanguageSelector.h"
 #include "game/play/room/RelayInRoomManager.h"
 #include "game/profile/DataManager.h"
@@ -12,7 +13,6 @@
 #include "game/screens/rooms/MultiplayerScreen.h"
 #include "game/screens/rooms/RoomNameLabel.h"
 #include "game/screens/rooms/RoomPlayersStats.h"
-#include "game/common/LifecycleEvents.h"
 #include "game/widgets/PopUps.h"
 #include "support/OnlineTest.h"
 
@@ -48,11 +48,14 @@ protected:
     }
 
     void Open() {
-        browser = Build(R"({"Canvas": {}, "children": {"Rooms": {"use": "Screens/Rooms"}}})").GetInChildren<MultiplayerScreen>();
+        browser = Build(R"({"Canvas": {}, "children": {"Rooms": {"use": "Screens/Rooms"}}})")
+                      .GetInChildren<MultiplayerScreen>();
         ASSERT_TRUE(RunUntil([] { return Network::Client().InLobby(); }, 600));
     }
 
-    std::vector<RoomListingUiElement*> Rows() const { return browser->RoomListingParent->GetAllInChildren<RoomListingUiElement>(); }
+    std::vector<RoomListingUiElement*> Rows() const {
+        return browser->RoomListingParent->GetAllInChildren<RoomListingUiElement>();
+    }
 
     std::vector<std::int64_t> ListedIds() const {
         std::vector<std::int64_t> ids;
@@ -201,7 +204,8 @@ protected:
     Relay::Story Ranking() const {
         Settle();
         Relay::Story lines;
-        for (const auto* row : hud->GetInChildren<RoomPlayersStats>()->ListParent->GetAllInChildren<RoomPlayerListingItem>()) {
+        for (const auto* row :
+             hud->GetInChildren<RoomPlayersStats>()->ListParent->GetAllInChildren<RoomPlayerListingItem>()) {
             lines.push_back(row->PlayerNameTxt->Text() + " " + row->ScoreTxt->Text());
         }
         return lines;
@@ -231,7 +235,8 @@ TEST_F(RoomHudTest, ShowsAndCopiesTheRoomsNameAsItWasTyped) {
     ShowHud();
     const RoomNameLabel& label = *hud->GetInChildren<RoomNameLabel>();
     std::u32string shown;
-    for (const Letter& letter : MarkedText::Parse(Utf8::Decode(label.RoomNameTxt->Text())).Letters) shown += letter.Code;
+    for (const Letter& letter : MarkedText::Parse(Utf8::Decode(label.RoomNameTxt->Text())).Letters)
+        shown += letter.Code;
     EXPECT_EQ(Utf8::Encode(shown), "Room Name:\t " + name);
     label.CopyBttn->Click();
     EXPECT_EQ(Clipboard::Text(), name);

@@ -4,8 +4,8 @@
 
 #include <deque>
 
-#include "support/Witness.h"
 #include "services/relay/server/MemoryRelay.h"
+#include "support/Witness.h"
 
 namespace Ovyn::Relay {
 

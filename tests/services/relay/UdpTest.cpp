@@ -3,9 +3,9 @@
 #include <numeric>
 #include <thread>
 
-#include "support/Witness.h"
 #include "services/relay/server/Server.h"
 #include "support/LossyProxy.h"
+#include "support/Witness.h"
 
 namespace Ovyn::Relay {
 namespace {

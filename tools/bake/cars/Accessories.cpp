@@ -60,7 +60,8 @@ void Accessories::AddHandles() {
         const float z = place.Number();
         const RayHit hit = Probe({0, lines.belt(z) - handles["drop"].Positive(), z}, -kRight, place);
         const Vec3 facing = EulerToward(-hit.normal);
-        const Outline cup{{-0.06f, 0}, {-0.04f, 0.022f}, {0.04f, 0.022f}, {0.06f, 0}, {0.04f, -0.03f}, {-0.04f, -0.03f}};
+        const Outline cup{{-0.06f, 0}, {-0.04f, 0.022f}, {0.04f, 0.022f},
+                          {0.06f, 0},  {0.04f, -0.03f},  {-0.04f, -0.03f}};
         bodywork.AddPair(Polygon(cup).Turn(facing).Move(hit.point + hit.normal * 0.005f), "plastic", panel);
         Shape grip = Unskinned(RoundedBox({0.19f, 0.028f, 0.03f}, 0.012f));
         bodywork.AddPair(grip.Turn(facing).Move(hit.point + hit.normal * 0.012f), look, panel);

@@ -15,7 +15,9 @@ std::vector<WallRow> ReadWall(const Recipe& recipe) {
     return rows;
 }
 
-EndRounding ReadRounding(const Recipe& recipe) { return {recipe["length"].Positive(), recipe["squareness"].Positive()}; }
+EndRounding ReadRounding(const Recipe& recipe) {
+    return {recipe["length"].Positive(), recipe["squareness"].Positive()};
+}
 
 GlassSpan ReadSpan(const Recipe& recipe) {
     return {recipe["foot"].Number(), recipe["head"].Number(), recipe["bow"].Number()};

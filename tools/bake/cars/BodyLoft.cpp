@@ -26,7 +26,9 @@ const Resolution& ResolutionOf(Detail detail) {
 }
 
 /// 0 where an end's rounding starts, 1 at the end.
-float IntoEnd(float toEnd, const EndRounding& rounding) { return std::max(0.0f, 1 - toEnd / rounding.length); }
+float IntoEnd(float toEnd, const EndRounding& rounding) {
+    return std::max(0.0f, 1 - toEnd / rounding.length);
+}
 
 /// Evenly spread along the top line, but closer where it or the plan outline bends, and over the arches.
 std::vector<float> SpreadStations(const BodyLines& lines, int count) {
@@ -93,7 +95,8 @@ Outline DeckSection(const BodyLines& lines, float z) {
     }
     for (int i = 5; i >= 0; --i) section.push_back(roof(roofEdge.x * std::pow(Fraction(i, 5), 0.85f)));
 
-    const float alongHood = glm::clamp((z - lines.windscreen.foot) / (lines.Front() - lines.windscreen.foot), 0.0f, 1.0f);
+    const float alongHood =
+        glm::clamp((z - lines.windscreen.foot) / (lines.Front() - lines.windscreen.foot), 0.0f, 1.0f);
     for (int column = kHoodRidgeColumn; column <= kCentreColumn; ++column) {
         section[column].y += lines.hoodRidge * std::sin(kPi * alongHood);
     }
@@ -105,8 +108,11 @@ Vec3 RoundEnds(const BodyLines& lines, float across, float y, float z, const Wal
     const bool isFront = lines.Front() - z < z - lines.Rear();
     const EndRounding& end = isFront ? lines.nose : lines.tail;
     const float into = IntoEnd(isFront ? lines.Front() - z : z - lines.Rear(), end);
-    const auto shrink = [&](float share) { return std::pow(1 - std::pow(share, end.squareness) / 2, 1 / end.squareness); };
-    const float setBack = into * into * (2 - into) * glm::mix(end.length, isFront ? row.nose : row.tail, shrink(across));
+    const auto shrink = [&](float share) {
+        return std::pow(1 - std::pow(share, end.squareness) / 2, 1 / end.squareness);
+    };
+    const float setBack =
+        into * into * (2 - into) * glm::mix(end.length, isFront ? row.nose : row.tail, shrink(across));
     return {across * (lines.halfWidth(z) - row.side) * shrink(into), y, isFront ? z - setBack : z + setBack};
 }
 
@@ -208,6 +214,8 @@ private:
 
 }  // namespace
 
-Shell LoftBody(const BodyLines& lines, Detail detail) { return BodyLofter(lines, ResolutionOf(detail)).Loft(); }
+Shell LoftBody(const BodyLines& lines, Detail detail) {
+    return BodyLofter(lines, ResolutionOf(detail)).Loft();
+}
 
 }  // namespace Ovyn::Bake

@@ -61,9 +61,7 @@ void AddLining(const BodyLines& lines, const Bodywork& coarse, Bodywork& bodywor
     for (const char* panel : {"DoorLeft", "DoorRight", "Trunk", "BumperFront", "BumperRear"}) {
         if (coarse.nodes.contains(panel)) lining.Add(Merged(coarse.nodes.at(panel)));
     }
-    lining.Edit([](Vertex& vertex) {
-        vertex = {.position = vertex.position - vertex.normal * kLiningDepth};
-    });
+    lining.Edit([](Vertex& vertex) { vertex = {.position = vertex.position - vertex.normal * kLiningDepth}; });
     Simplify(lining.Smooth(180), kLiningDepth / 4);
     std::erase_if(lining.triangles, [&](const Triangle& face) {
         const auto touchesArch = [&](int corner) {

@@ -25,7 +25,9 @@ Shape Hull(const ModelNode& car) {
     return hull.Weld();
 }
 
-Json BoxCollider(const Extent& extent) { return {{"Center", ToJson(extent.Centre())}, {"Size", ToJson(extent.Size())}}; }
+Json BoxCollider(const Extent& extent) {
+    return {{"Center", ToJson(extent.Centre())}, {"Size", ToJson(extent.Size())}};
+}
 
 Json BodyChildren(const Model& model, const Stance& stance) {
     Json children;

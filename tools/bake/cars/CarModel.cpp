@@ -167,7 +167,8 @@ private:
             const Extent bounds = Merged(fine.nodes.at(name)).Bounds();
             body.children.push_back(TakeMeshNode(name, bounds.Centre() + bounds.Size() * panel.hinge / 2.0f));
         }
-        while (!fine.nodes.empty()) car.children.push_back(TakeMeshNode(std::string(fine.nodes.begin()->first), Vec3(0)));
+        while (!fine.nodes.empty())
+            car.children.push_back(TakeMeshNode(std::string(fine.nodes.begin()->first), Vec3(0)));
     }
 
     std::map<std::string, Finish> Finishes() const {
@@ -198,6 +199,8 @@ std::vector<WheelPlace> WheelPlaces(const Stance& stance) {
     return places;
 }
 
-Model BuildCar(const Recipe& recipe, Job& job, bool wholeWheels) { return CarBuilder(recipe, job).Build(wholeWheels); }
+Model BuildCar(const Recipe& recipe, Job& job, bool wholeWheels) {
+    return CarBuilder(recipe, job).Build(wholeWheels);
+}
 
 }  // namespace Ovyn::Bake

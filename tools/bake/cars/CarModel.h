@@ -13,7 +13,7 @@ struct DetachablePanel {
 };
 
 inline constexpr DetachablePanel kDetachablePanels[] = {
-    {"Hood", {0, 1, -1}},      {"Trunk", {0, 1, 1}},         {"DoorLeft", {-0.5f, 0, 1}},
+    {"Hood", {0, 1, -1}},        {"Trunk", {0, 1, 1}},          {"DoorLeft", {-0.5f, 0, 1}},
     {"DoorRight", {0.5f, 0, 1}}, {"BumperFront", {0.8f, 0, 0}}, {"BumperRear", {-0.8f, 0, 0}},
 };
 

@@ -18,7 +18,8 @@ void Coachwork::Build() {
     AddShell(shell);
 }
 
-void Coachwork::AddMoulding(const std::vector<ShellEdge>& edges, const Outline& profile, const std::optional<std::string>& look) {
+void Coachwork::AddMoulding(const std::vector<ShellEdge>& edges, const Outline& profile,
+                            const std::optional<std::string>& look) {
     std::vector<Shape> strips = shell.Sweep(edges, profile);
     for (size_t i = 0; i < edges.size(); ++i) {
         for (size_t j = 0; j < strips[i].vertices.size(); ++j) {

@@ -32,7 +32,8 @@ private:
 
     // Coachwork.cpp
     /// Without a look, it has that of the faces beside it.
-    void AddMoulding(const std::vector<ShellEdge>& edges, const Outline& profile, const std::optional<std::string>& look);
+    void AddMoulding(const std::vector<ShellEdge>& edges, const Outline& profile,
+                     const std::optional<std::string>& look);
     void AddBeading(const FaceList& faces, float width, const std::string& look);
     void AddShell(const Shell& finished);
     Vec2 SkinCoordinates(const ShellPoint& point) const;

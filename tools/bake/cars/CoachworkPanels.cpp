@@ -106,7 +106,9 @@ void Coachwork::CutWindows() {
         const float middle = pillar["at"].Number();
         const float halfWidth = pillar["width"].Positive() / 2;
         const float lean = pillar["lean"].Or(0).Number();  // m backward for each metre up
-        const Measure along = [=, foot = lines.belt(middle)](const ShellPoint& p) { return Z(p) + lean * (Y(p) - foot); };
+        const Measure along = [=, foot = lines.belt(middle)](const ShellPoint& p) {
+            return Z(p) + lean * (Y(p) - foot);
+        };
         const Region strip{AtLeast(along, middle - halfWidth), AtMost(along, middle + halfWidth)};
         const std::string look = bodywork.LookName(pillar["look"].Or("black"));
         for (const size_t face : shell.Cut(side + strip)) shell.faces[face].look = look;

@@ -64,7 +64,8 @@ void Coachwork::Sink(const FaceList& faces, const Recipe& patch) {
 void Coachwork::Overlay(const Shell& ground, const Region& region, const std::string& look, int layer) {
     Shell sticker = ground.Copy(ground.Touching(region));
     sticker = sticker.Copy(sticker.Cut(region));
-    for (ShellPoint& point : sticker.points) point.position += point.normal * kLayerThickness * static_cast<float>(layer);
+    for (ShellPoint& point : sticker.points)
+        point.position += point.normal * kLayerThickness * static_cast<float>(layer);
     for (ShellFace& face : sticker.faces) face.look = look;
     AddShell(sticker);
 }

@@ -24,7 +24,8 @@ Shape DrawnProfile(const Recipe& fitting, bool coarse) {
         const float across = -std::cos(kPi * Fraction(step, steps));
         const Vec2 shift = bend * std::pow(std::abs(across), 2.6f);
         Path& section = sections.emplace_back();
-        for (const Vec2& point : profile) section.emplace_back(across * width / 2, point.y + shift.y, point.x + shift.x);
+        for (const Vec2& point : profile)
+            section.emplace_back(across * width / 2, point.y + shift.y, point.x + shift.x);
     }
     return Loft(sections, {.capped = true});
 }

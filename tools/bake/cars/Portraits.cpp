@@ -22,7 +22,9 @@ Model ShowCar(const Recipe& entry, Job& job) {
     return car;
 }
 
-Picture LoadSkin(const Recipe& name, Job& job) { return job.LoadPicture("Car-Skin-Textures/" + name.Text()); }
+Picture LoadSkin(const Recipe& name, Job& job) {
+    return job.LoadPicture("Car-Skin-Textures/" + name.Text());
+}
 
 /// From ahead and to the side, far enough for the whole car.
 Picture Preview(const Model& car, const Picture* skin) {
@@ -67,9 +69,9 @@ void BakePoster(const Recipe& recipe, Job& job) {
         set.Add(car, {{kPaintMaterial, entry["skin"] ? &skins.emplace_back(LoadSkin(entry["skin"], job)) : nullptr}});
     }
     const Picture backdrop = job.LoadPicture(recipe["backdrop"].Text());
-    job.WriteImage(job.Name(), set.Photograph({recipe["eye"].Vector3(), recipe["target"].Vector3(),
-                                               recipe["fieldOfView"].Positive(), backdrop.Width(), backdrop.Height(),
-                                               &backdrop}));
+    job.WriteImage(job.Name(),
+                   set.Photograph({recipe["eye"].Vector3(), recipe["target"].Vector3(),
+                                   recipe["fieldOfView"].Positive(), backdrop.Width(), backdrop.Height(), &backdrop}));
 }
 
 }  // namespace Ovyn::Bake

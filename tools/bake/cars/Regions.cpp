@@ -82,9 +82,13 @@ View TopView(const BodyLines&) {
     return {[](const ShellPoint& point) { return Vec2(Z(point), X(point)); }, {AtMost(&ShellPoint::drop, 0)}};
 }
 
-View FrontView(const BodyLines& lines) { return EndView(lines, lines.Front(), 1); }
+View FrontView(const BodyLines& lines) {
+    return EndView(lines, lines.Front(), 1);
+}
 
-View RearView(const BodyLines& lines) { return EndView(lines, lines.Rear(), -1); }
+View RearView(const BodyLines& lines) {
+    return EndView(lines, lines.Rear(), -1);
+}
 
 Outline ReadOutline(const Recipe& recipe) {
     if (recipe["disc"]) return Disc(recipe["disc"].Numbers(3, 4));

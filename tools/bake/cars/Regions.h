@@ -8,9 +8,15 @@ namespace Ovyn::Bake {
 
 using Measure = std::function<float(const ShellPoint&)>;
 
-inline float X(const ShellPoint& point) { return point.position.x; }
-inline float Y(const ShellPoint& point) { return point.position.y; }
-inline float Z(const ShellPoint& point) { return point.position.z; }
+inline float X(const ShellPoint& point) {
+    return point.position.x;
+}
+inline float Y(const ShellPoint& point) {
+    return point.position.y;
+}
+inline float Z(const ShellPoint& point) {
+    return point.position.z;
+}
 
 Field AtMost(Measure measure, float limit);
 Field AtLeast(Measure measure, float limit);

@@ -14,7 +14,9 @@ constexpr float kLongestMitre = 1.6f;
 
 using EdgeKey = std::pair<unsigned, unsigned>;
 
-EdgeKey KeyOf(unsigned a, unsigned b) { return std::minmax(a, b); }
+EdgeKey KeyOf(unsigned a, unsigned b) {
+    return std::minmax(a, b);
+}
 
 ShellPoint Between(const ShellPoint& a, const ShellPoint& b, float share) {
     return {glm::mix(a.position, b.position, share), Unit(glm::mix(a.normal, b.normal, share)),

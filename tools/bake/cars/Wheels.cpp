@@ -6,16 +6,21 @@ namespace Ovyn::Bake {
 namespace {
 
 constexpr float kModelWidth = 0.315f;
-constexpr float kTireStretch = 1.36f;  // the game scales the tyre's free vertices by this times radius over rim diameter
+constexpr float kTireStretch =
+    1.36f;  // the game scales the tyre's free vertices by this times radius over rim diameter
 constexpr int kTireSegments = 36;
 constexpr float kTireCellWidth = 0.2f;  // of its atlas, which is one row of five cells
 constexpr float kDiskCellSize = 0.25f;
 constexpr float kRimFace = 0.155f;
 constexpr Vec3 kAxleAlongX{0, 0, -90};
 
-Vec4 Grey(float value) { return {Vec3(value), 1}; }
+Vec4 Grey(float value) {
+    return {Vec3(value), 1};
+}
 
-int SegmentsOf(Detail detail) { return detail == Detail::Fine ? kTireSegments : detail == Detail::Light ? 18 : 12; }
+int SegmentsOf(Detail detail) {
+    return detail == Detail::Fine ? kTireSegments : detail == Detail::Light ? 18 : 12;
+}
 
 Vec3 Polar(float radius, float degrees, float height) {
     return {radius * std::sin(glm::radians(degrees)), height, radius * std::cos(glm::radians(degrees))};
@@ -66,7 +71,8 @@ Shape Spokes(const Recipe& rim, const RimFace& face) {
 
 Shape Hub(float radius, float height, Detail detail) {
     const int segments = detail == Detail::Fine ? 15 : 8;
-    Shape hub = Lathe({{radius + 0.01f, height - 0.06f}, {radius, height + 0.003f}, {0.05f, height + 0.003f}}, segments);
+    Shape hub =
+        Lathe({{radius + 0.01f, height - 0.06f}, {radius, height + 0.003f}, {0.05f, height + 0.003f}}, segments);
     hub.Add(Lathe({{0.05f, height + 0.003f}, {0, height + 0.016f}}, segments).Tint(Grey(0.12f)));
     for (int nut = 0; nut < (detail == Detail::Fine ? 5 : 0); ++nut) {
         const Vec3 at = Polar(0.082f, 360 * Fraction(nut, 5) + 36, height + 0.006f);
@@ -99,7 +105,7 @@ struct TireRing {
 
 constexpr float kTreadRadius = 1 / kTireStretch;
 constexpr TireRing kTireRings[] = {
-    {0.148f, 0.5f, 0.31f},           {0.172f, 0.64f, 0.385f},   {0.16f, 0.713f, 0.43f},   {0.122f, kTreadRadius, 0.445f},
+    {0.148f, 0.5f, 0.31f},           {0.172f, 0.64f, 0.385f},  {0.16f, 0.713f, 0.43f},   {0.122f, kTreadRadius, 0.445f},
     {-0.122f, kTreadRadius, 0.495f}, {-0.16f, 0.713f, 0.497f}, {-0.172f, 0.64f, 0.497f}, {-0.148f, 0.5f, 0.497f},
 };
 constexpr int kLastRing = std::size(kTireRings) - 1;

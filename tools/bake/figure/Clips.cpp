@@ -15,7 +15,9 @@ std::vector<Vec3> SampleLoop(const Recipe& recipe, float phase) {
     std::vector<Vec3> samples;
     for (int i = 0; i <= kSamples; ++i) {
         const float place = glm::fract(phase + Fraction(i, kSamples)) * static_cast<float>(keys.size());
-        const auto key = [&](size_t step) { return keys[(static_cast<size_t>(place) + keys.size() + step - 1) % keys.size()]; };
+        const auto key = [&](size_t step) {
+            return keys[(static_cast<size_t>(place) + keys.size() + step - 1) % keys.size()];
+        };
         samples.push_back(glm::catmullRom(key(0), key(1), key(2), key(3), glm::fract(place)));
     }
     return samples;

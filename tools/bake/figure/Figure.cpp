@@ -30,7 +30,8 @@ Shape LoftRings(const Recipe& piece) {
 /// they share it, and a piece that spans both sides follows the twin on its left half.
 void Bind(Shape& shape, const Recipe& follows, const Skeleton& skeleton, bool spansBothSides) {
     std::vector<std::pair<float, int>> holds;
-    for (const auto& [name, height] : follows.Members()) holds.emplace_back(height.Number(), skeleton.Find(name, height));
+    for (const auto& [name, height] : follows.Members())
+        holds.emplace_back(height.Number(), skeleton.Find(name, height));
     if (holds.empty()) follows.Fail("is missing");
 
     shape.Edit([&](Vertex& vertex) {
@@ -80,7 +81,8 @@ Model BuildFigure(const Recipe& recipe, Job& job) {
     const Skeleton skeleton(recipe["joints"]);
     Model model;
     skeleton.AddTo(model);
-    model.root.children.push_back({.name = "Skin", .surfaces = BuildSurfaces(recipe["pieces"], skeleton), .skinned = true});
+    model.root.children.push_back(
+        {.name = "Skin", .surfaces = BuildSurfaces(recipe["pieces"], skeleton), .skinned = true});
     for (const auto& [name, material] : recipe["materials"].Members()) model.finishes[name].extras = material.Raw();
     for (const auto& [name, clip] : job.LoadRecipe(recipe["clips"].Text()).Members()) {
         model.clips.push_back(ReadClip(name, clip, skeleton));
@@ -88,6 +90,8 @@ Model BuildFigure(const Recipe& recipe, Job& job) {
     return model;
 }
 
-void BakeFigure(const Recipe& recipe, Job& job) { job.WriteModel(job.Name(), BuildFigure(recipe, job)); }
+void BakeFigure(const Recipe& recipe, Job& job) {
+    job.WriteModel(job.Name(), BuildFigure(recipe, job));
+}
 
 }  // namespace Ovyn::Bake

@@ -42,7 +42,8 @@ void Film::DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, Pass 
     for (int y = low.y; y < high.y; ++y) {
         for (int x = low.x; x < high.x; ++x) {
             const Vec2 centre = Vec2(x, y) + 0.5f;
-            const Vec3 weights = Vec3(Side(q, r, centre) * p.z, Side(r, p, centre) * q.z, Side(p, q, centre) * r.z) / area;
+            const Vec3 weights =
+                Vec3(Side(q, r, centre) * p.z, Side(r, p, centre) * q.z, Side(p, q, centre) * r.z) / area;
             const float near = weights.x + weights.y + weights.z;
             const int pixel = y * size.x + x;
             if (std::min({weights.x, weights.y, weights.z}) < 0 || near < nearness[pixel]) continue;
@@ -63,7 +64,8 @@ Picture Film::Develop() const {
         for (int x = 0; x < shot.width; ++x) {
             Vec4 colour(0);
             for (int i = 0; i < kOversampling * kOversampling; ++i) {
-                colour += colours[(y * kOversampling + i / kOversampling) * size.x + x * kOversampling + i % kOversampling];
+                colour +=
+                    colours[(y * kOversampling + i / kOversampling) * size.x + x * kOversampling + i % kOversampling];
             }
             colour /= kOversampling * kOversampling;
             const Vec2 uv(Fraction(2 * x + 1, 2 * shot.width), 1 - Fraction(2 * y + 1, 2 * shot.height));

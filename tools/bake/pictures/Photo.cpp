@@ -13,7 +13,8 @@ constexpr float kLacquerReflectance = 0.05f;
 
 /// What a surface mirrors: sand, a hazy horizon, blue above. Rough surfaces see it blurred.
 Vec3 Surroundings(Vec3 direction, float blur) {
-    const Vec3 sky = glm::mix(Vec3(1.5f, 1.3f, 1.1f), Vec3(0.45f, 0.62f, 1.0f), glm::smoothstep(0.0f, 0.6f, direction.y));
+    const Vec3 sky =
+        glm::mix(Vec3(1.5f, 1.3f, 1.1f), Vec3(0.45f, 0.62f, 1.0f), glm::smoothstep(0.0f, 0.6f, direction.y));
     const Vec3 ground = glm::mix(Vec3(0.22f, 0.17f, 0.13f), Vec3(0.06f), glm::smoothstep(0.0f, 0.5f, -direction.y));
     const float edge = 0.015f + blur;
     const float glare = std::pow(std::max(glm::dot(direction, kTowardSun), 0.0f), 2 / edge) * 0.08f / edge;
@@ -30,7 +31,8 @@ Vec4 Shade(const Vertex& point, const Finish& finish, Vec4 texel, Vec3 eye) {
 
     const Vec3 light = Surroundings(point.normal, 1.6f) * 0.55f +
                        kSunlight * std::max(glm::dot(point.normal, kTowardSun), 0.0f) * 0.75f;
-    const Vec3 body = base * (glm::mix(light, Surroundings(mirrored, 0.25f + roughness), finish.metallic) + finish.emission);
+    const Vec3 body =
+        base * (glm::mix(light, Surroundings(mirrored, 0.25f + roughness), finish.metallic) + finish.emission);
     const float grazing = std::pow(1 - glm::clamp(-glm::dot(view, point.normal), 0.0f, 1.0f), 5.0f);
     const float gloss = glm::mix(kLacquerReflectance, 0.7f, grazing) * finish.smoothness * finish.smoothness;
     return {body * colour.a * (1 - gloss) + Surroundings(mirrored, roughness * roughness) * gloss, colour.a};
@@ -42,7 +44,8 @@ Shape SoftShadow(const Shape& caster) {
     const Extent bounds = caster.Bounds();
     const Vec2 low = Vec2(bounds.low.x, bounds.low.z) - kSpread;
     const Vec2 high = Vec2(bounds.high.x, bounds.high.z) + kSpread;
-    Shape sheet = Sheet(24, 36, [&](Vec2 uv) { return Vec3(glm::mix(low.x, high.x, uv.x), 0, glm::mix(low.y, high.y, uv.y)); });
+    Shape sheet =
+        Sheet(24, 36, [&](Vec2 uv) { return Vec3(glm::mix(low.x, high.x, uv.x), 0, glm::mix(low.y, high.y, uv.y)); });
     Occlude(sheet, RayCaster(caster), {.reach = 1.5f, .strength = 1, .rays = 32});
     return sheet.Edit([](Vertex& vertex) {
         const Vec2 fromEdge = glm::smoothstep(0.0f, 0.15f, glm::min(vertex.uv, 1.0f - vertex.uv));
@@ -74,7 +77,8 @@ Picture PhotoSet::Photograph(const Shot& shot) const {
         for (const Subject& subject : subjects) {
             if (isSheer(subject) != sheer) continue;
             film.Draw(subject.shape, Film::Pass::Blend, [&](const Vertex& point) {
-                return Shade(point, subject.finish, subject.texture ? subject.texture->Sample(point.uv) : Vec4(1), shot.eye);
+                return Shade(point, subject.finish, subject.texture ? subject.texture->Sample(point.uv) : Vec4(1),
+                             shot.eye);
             });
         }
     }

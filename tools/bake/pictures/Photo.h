@@ -14,7 +14,8 @@ struct Shot {
     const Picture* backdrop = nullptr;  ///< stretched to fit; without one the picture is transparent
 };
 
-/// Things that stand on the ground, y = 0, and are to be photographed under an evening sky. It needs no graphics device.
+/// Things that stand on the ground, y = 0, and are to be photographed under an evening sky. It needs no graphics
+/// device.
 class PhotoSet {
 public:
     /// Adds the model with its soft shadow. `textures` are by material, and must outlive the set.

@@ -84,7 +84,8 @@ void AICarDriver::OnPhysicsStep() {
 
 void AICarDriver::Drive() {
     if (BehaviourType == AICarBehaviour::ChaseTarget ? AimAtTarget() : AimAtWaypoint()) {
-        inputs = ChooseInputs({CarSpeed(), CarDirection(), IsChangingGears(), PathSteering(), raycastsInput, brakeZoneSpeed});
+        inputs = ChooseInputs(
+            {CarSpeed(), CarDirection(), IsChangingGears(), PathSteering(), raycastsInput, brakeZoneSpeed});
     } else {
         Stop();
     }

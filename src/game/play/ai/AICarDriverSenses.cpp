@@ -47,7 +47,8 @@ bool AICarDriver::AimAtTarget() {
 
 bool AICarDriver::AimAtWaypoint() {
     if (!WaypointsContainer || WaypointsContainer->Count() == 0) {
-        Log::Error("{}", WaypointsContainer ? "[AICarDriver] WaypointsContainer doesn't have any waypoints." : kNoWaypoints);
+        Log::Error("{}",
+                   WaypointsContainer ? "[AICarDriver] WaypointsContainer doesn't have any waypoints." : kNoWaypoints);
         return false;
     }
     const Vec3 position = Node().Position();
@@ -86,8 +87,8 @@ Vec3 AICarDriver::RayOrigin() const {
 std::optional<float> AICarDriver::Clearance(const Vec3& direction, float length) const {
     const Vec3 origin = RayOrigin();
     for (float reached = 0; reached < length; reached += kPastOwnCollider) {
-        const auto hit =
-            Physics::Raycast(origin + direction * reached, direction, length - reached, ObstacleLayers, Triggers::Ignore);
+        const auto hit = Physics::Raycast(origin + direction * reached, direction, length - reached, ObstacleLayers,
+                                          Triggers::Ignore);
         if (!hit) break;
         reached += hit->Distance;
         if (!hit->Collider->Node().IsUnder(Node())) return Clamp01(reached / length);

@@ -20,7 +20,8 @@ public:
 
     std::vector<Bot> Bots;
 
-    /// Another player wrote them: a bot that does not read, or drives a car that the game lacks, is logged and left out.
+    /// Another player wrote them: a bot that does not read, or drives a car that the game lacks, is logged and left
+    /// out.
     static RoomBots Of(const Relay::RoomState& room);
 
     int Count() const { return static_cast<int>(Bots.size()); }

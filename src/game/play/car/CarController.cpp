@@ -6,6 +6,7 @@
 #include "game/customization/CarCustomization.h"
 #include "game/online/network/CarInstantiationData.h"
 #include "game/online/network/Network.h"
+#include "game/play/ai/ZVCAICarDriver.h"
 #include "game/play/car/EnterExitVehicle.h"
 #include "game/play/car/PlayerControls.h"
 #include "game/play/character/CharacterController.h"
@@ -19,7 +20,6 @@
 #include "game/vehicle/controller/TolvexCarControllerV.h"
 #include "game/widgets/BlackFade.h"
 #include "game/widgets/settings/SettingsControllers.h"
-#include "game/play/ai/ZVCAICarDriver.h"
 
 namespace Ovyn::VehicleController {
 namespace {
@@ -173,7 +173,8 @@ void CarController::ReadState(StateReader& state) {
     state.Read(CarScript->canControl, inputs.throttleInput, inputs.brakeInput, inputs.steerInput, inputs.handbrakeInput,
                inputs.boostInput, inputs.clutchInput, received.idleInput, received.gear, received.direction,
                received.changingGear);
-    for (float* pedal : {&inputs.throttleInput, &inputs.brakeInput, &inputs.handbrakeInput, &inputs.boostInput, &inputs.clutchInput}) {
+    for (float* pedal :
+         {&inputs.throttleInput, &inputs.brakeInput, &inputs.handbrakeInput, &inputs.boostInput, &inputs.clutchInput}) {
         *pedal = Clamp01(*pedal);
     }
     inputs.steerInput = Clamp(inputs.steerInput, -1, 1);

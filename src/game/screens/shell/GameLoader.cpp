@@ -5,6 +5,7 @@
 #include "game/customization/CarSpawner.h"
 #include "game/online/network/Network.h"
 #include "game/online/rooms/RoomPlayersIndexing.h"
+#include "game/play/bots/RoomBots.h"
 #include "game/play/car/CarController.h"
 #include "game/play/car/EnterExitVehicle.h"
 #include "game/play/character/CharacterController.h"
@@ -13,7 +14,6 @@
 #include "game/screens/shell/PauseScreen.h"
 #include "game/widgets/BlackFade.h"
 #include "game/widgets/LoadingScreen.h"
-#include "game/play/bots/RoomBots.h"
 
 namespace Ovyn {
 namespace {

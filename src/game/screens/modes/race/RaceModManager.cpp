@@ -64,7 +64,8 @@ void RaceModManager::PrepareLabels() const {
     for (Label* name : {FirstNameTxt, SecondNameTxt, ThirdNameTxt}) {
         if (name) name->SetText("");
     }
-    LapsTxt->Alignment = PositionTxt->Alignment = LanguageSelector::IsArabic() ? TextAlignment::Left : TextAlignment::Right;
+    LapsTxt->Alignment = PositionTxt->Alignment =
+        LanguageSelector::IsArabic() ? TextAlignment::Left : TextAlignment::Right;
 }
 
 Task<> RaceModManager::Begin() {
