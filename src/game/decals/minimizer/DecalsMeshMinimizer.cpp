@@ -1,23 +1,7 @@
 #include "game/decals/minimizer/DecalsMeshMinimizer.h"
 
-#include <map>
-#include <set>
-
-#include "game/decals/minimizer/ObsoleteVertexFinder.h"
-#include "game/decals/minimizer/ObsoleteVertexRemover.h"
-
 namespace Ovyn::DecalProjection {
 namespace {
-
-/// Its two vertices, the smaller first.
-using OptimizeEdge = std::pair<int, int>;
-/// How many triangles use each: one on the border, two inside.
-using OptimizeEdges = std::map<OptimizeEdge, int>;
-
-struct Candidates {
-    std::vector<int> Internal;
-    std::vector<int> External;
-};
 
 void RequireMesh(const DecalsMesh* mesh) {
     Require(mesh, ErrorKind::ArgumentNull, "Decals mesh argument is not allowed to be null.");
@@ -25,88 +9,134 @@ void RequireMesh(const DecalsMesh* mesh) {
             "Active decal projector of decals mesh is not allowed to be null.");
 }
 
-OptimizeEdges EdgesOf(const Patch& patch) {
-    OptimizeEdges edges;
-    for (int triangle : patch.AllTriangles()) {
-        const auto [a, b, c] = patch.Corners(triangle);
-        for (auto [from, to] : {std::pair(a, b), {b, c}, {c, a}}) ++edges[std::minmax(from, to)];
-    }
-    return edges;
-}
-
 bool AreEdgesParallelOrIsAtLeastOneAPoint(const Patch& patch, const OptimizeEdge& first, const OptimizeEdge& second) {
     const auto direction = [&](const OptimizeEdge& edge) {
-        return Normalized(patch.Position(edge.second) - patch.Position(edge.first));
+        return Normalized(patch.Position(edge.vertex2Index) - patch.Position(edge.vertex1Index));
     };
-    return patch.AreClose(direction(first), Vec3(0)) || patch.AreClose(direction(second), Vec3(0)) ||
-           patch.AreClose(std::abs(Dot(direction(first), direction(second))), 1.0f);
+    const Vec3 one = direction(first), other = direction(second);
+    return patch.AreClose(one, Vec3(0)) || patch.AreClose(other, Vec3(0)) ||
+           patch.AreClose(std::abs(Dot(one, other)), 1.0f);
 }
 
-std::vector<int> VerticesOnStraightBorders(const Patch& patch, const std::vector<OptimizeEdge>& border) {
-    std::vector<int> vertices;
-    for (auto first = border.begin(); first != border.end(); ++first) {
-        for (auto second = first + 1; second != border.end(); ++second) {
-            const auto isShared = [&](int vertex) { return vertex == second->first || vertex == second->second; };
-            const int shared = isShared(first->first) ? first->first : first->second;
-            if (!isShared(shared) || std::ranges::count(vertices, shared) > 0) continue;
-            if (AreEdgesParallelOrIsAtLeastOneAPoint(patch, *first, *second)) vertices.push_back(shared);
-        }
+/// Removes from the end, so that the places of the others hold.
+template <class Removal>
+void RemoveFromTheEnd(std::vector<int>& candidates, Removal removes) {
+    for (auto vertex = candidates.rbegin(); vertex != candidates.rend(); ++vertex) {
+        if (!removes(*vertex)) *vertex = -1;
     }
-    return vertices;
-}
-
-Candidates ComputePotentialObsoleteVertices(const Patch& patch) {
-    std::vector<OptimizeEdge> border;
-    std::set<int> notInternal;
-    for (const auto& [edge, uses] : EdgesOf(patch)) {
-        if (uses == 1) border.push_back(edge);
-        if (uses != 2) notInternal.insert({edge.first, edge.second});
-    }
-    Candidates candidates{.External = VerticesOnStraightBorders(patch, border)};
-    const Block& vertices = patch.Projector().VertexBlock;
-    for (int vertex = vertices.Lower; vertex <= vertices.Upper; ++vertex) {
-        if (!notInternal.contains(vertex)) candidates.Internal.push_back(vertex);
-    }
-    return candidates;
-}
-
-void RemoveObsoleteVertices(const Patch& patch, const Candidates& obsolete) {
-    const ObsoleteVertexRemover remover(patch);
-    std::set<int> removed;
-    for (auto vertex = obsolete.Internal.rbegin(); vertex != obsolete.Internal.rend(); ++vertex) {
-        if (remover.RemoveObsoleteInternalVertex(*vertex)) removed.insert(*vertex);
-    }
-    for (auto vertex = obsolete.External.rbegin(); vertex != obsolete.External.rend(); ++vertex) {
-        if (remover.RemoveObsoleteExternalVertex(*vertex)) removed.insert(*vertex);
-    }
-
-    RemovedIndices table;
-    for (int vertex : removed) table.AddRemovedIndex(vertex);
-    patch.Mesh.RemoveAndAdjustIndices(patch.Projector().TriangleBlock.Lower, table);
-    patch.Projector().ForgetProjections();
+    std::erase(candidates, -1);
 }
 
 }  // namespace
 
-void DecalsMeshMinimizer::MinimizeActiveProjectorOfDecalsMesh(DecalsMesh* mesh) const {
+void DecalsMeshMinimizer::MinimizeActiveProjectorOfDecalsMesh(DecalsMesh* mesh) {
     RequireMesh(mesh);
     MinimizeActiveProjectorOfDecalsMesh(mesh, mesh->Decals()->MeshMinimizerMaximumAbsoluteError(),
                                         mesh->Decals()->MeshMinimizerMaximumRelativeError());
 }
 
 void DecalsMeshMinimizer::MinimizeActiveProjectorOfDecalsMesh(DecalsMesh* mesh, float maximumAbsoluteError,
-                                                              float maximumRelativeError) const {
+                                                              float maximumRelativeError) {
     RequireMesh(mesh);
-    const Patch patch{*mesh, CheckedAbsoluteError(maximumAbsoluteError), CheckedRelativeError(maximumRelativeError)};
+    CheckedAbsoluteError(maximumAbsoluteError);
+    CheckedRelativeError(maximumRelativeError);
 
+    ClearAll();
+    s_CurrentMaximumAbsoluteError = maximumAbsoluteError;
+    s_CurrentMaximumRelativeError = maximumRelativeError;
+    const Patch patch{*mesh, s_CurrentMaximumAbsoluteError, s_CurrentMaximumRelativeError};
     // Every candidate is judged on the geometry as it is before the first removal.
-    Candidates candidates = ComputePotentialObsoleteVertices(patch);
-    const auto carriesShape = [finder = ObsoleteVertexFinder(patch)](int vertex) {
-        return !finder.IsVertexObsolete(vertex);
-    };
-    std::erase_if(candidates.Internal, carriesShape);
-    std::erase_if(candidates.External, carriesShape);
-    RemoveObsoleteVertices(patch, candidates);
+    ComputePotentialObsoleteVertices(patch);
+    ComputeObsoleteInternalVertices(patch);
+    ComputeObsoleteExternalVertices(patch);
+    RemoveObsoleteVertices(patch);
+    ClearAll();
+}
+
+void DecalsMeshMinimizer::ClearAll() {
+    m_RedundantExternalEdges.Clear();
+    m_RedundantInternalEdges.Clear();
+    m_OverusedInternalEdges.Clear();
+    m_NonInternalVertexIndices.clear();
+    m_ObsoleteInternalVertexIndices.clear();
+    m_ObsoleteExternalVertexIndices.clear();
+    m_RemovedIndices.Clear();
+}
+
+void DecalsMeshMinimizer::AddEdge(const OptimizeEdge& edge) {
+    if (m_OverusedInternalEdges.HasEdge(edge)) return;
+    if (m_RedundantInternalEdges.HasEdge(edge)) {
+        m_RedundantInternalEdges.RemoveEdge(edge);
+        m_OverusedInternalEdges.AddEdge(edge);
+    } else if (m_RedundantExternalEdges.HasEdge(edge)) {
+        OptimizeEdge internal = m_RedundantExternalEdges[edge];
+        internal.triangle2Index = edge.triangle1Index;
+        m_RedundantExternalEdges.RemoveEdge(edge);
+        m_RedundantInternalEdges.AddEdge(internal);
+    } else {
+        m_RedundantExternalEdges.AddEdge(edge);
+    }
+}
+
+void DecalsMeshMinimizer::ComputePotentialObsoleteVertices(const Patch& patch) {
+    ClearAll();
+    for (int triangle : patch.AllTriangles()) {
+        const auto [a, b, c] = patch.Corners(triangle);
+        for (auto [from, to] : {std::pair(a, b), {b, c}, {c, a}}) AddEdge({from, to, triangle});
+    }
+    for (const OptimizeEdges* edges : {&m_RedundantExternalEdges, &m_OverusedInternalEdges}) {
+        for (const auto& [key, edge] : *edges)
+            m_NonInternalVertexIndices.insert({edge.vertex1Index, edge.vertex2Index});
+    }
+
+    const Block& vertices = patch.Projector().VertexBlock;
+    for (int vertex = vertices.Lower; vertex <= vertices.Upper; ++vertex) {
+        if (!m_NonInternalVertexIndices.contains(vertex)) m_ObsoleteInternalVertexIndices.push_back(vertex);
+    }
+
+    // A border vertex between two edges in line.
+    const std::vector<OptimizeEdge> border = m_RedundantExternalEdges.OptimizedEdgeList();
+    for (auto first = border.begin(); first != border.end(); ++first) {
+        for (auto second = first + 1; second != border.end(); ++second) {
+            const auto isShared = [&](int vertex) {
+                return vertex == second->vertex1Index || vertex == second->vertex2Index;
+            };
+            const int shared = isShared(first->vertex1Index) ? first->vertex1Index : first->vertex2Index;
+            if (!isShared(shared) || std::ranges::count(m_ObsoleteExternalVertexIndices, shared) > 0) continue;
+            if (AreEdgesParallelOrIsAtLeastOneAPoint(patch, *first, *second)) {
+                m_ObsoleteExternalVertexIndices.push_back(shared);
+            }
+        }
+    }
+    m_RedundantExternalEdges.Clear();
+    m_OverusedInternalEdges.Clear();
+    m_NonInternalVertexIndices.clear();
+}
+
+void DecalsMeshMinimizer::ComputeObsoleteInternalVertices(const Patch& patch) {
+    std::erase_if(m_ObsoleteInternalVertexIndices, [&](int vertex) {
+        return !m_ObsoleteVertexFinder.IsInternalVertexObsolete(patch, vertex, m_RedundantInternalEdges);
+    });
+}
+
+void DecalsMeshMinimizer::ComputeObsoleteExternalVertices(const Patch& patch) {
+    std::erase_if(m_ObsoleteExternalVertexIndices,
+                  [&](int vertex) { return !m_ObsoleteVertexFinder.IsExternalVertexObsolete(patch, vertex); });
+}
+
+void DecalsMeshMinimizer::RemoveObsoleteVertices(const Patch& patch) {
+    std::ranges::sort(m_ObsoleteInternalVertexIndices);
+    RemoveFromTheEnd(m_ObsoleteInternalVertexIndices,
+                     [&](int vertex) { return m_ObsoleteVertexRemover.RemoveObsoleteInternalVertex(patch, vertex); });
+    RemoveFromTheEnd(m_ObsoleteExternalVertexIndices,
+                     [&](int vertex) { return m_ObsoleteVertexRemover.RemoveObsoleteExternalVertex(patch, vertex); });
+
+    std::vector<int> removed = m_ObsoleteInternalVertexIndices;
+    removed.insert(removed.end(), m_ObsoleteExternalVertexIndices.begin(), m_ObsoleteExternalVertexIndices.end());
+    std::ranges::sort(removed);
+    for (int vertex : removed) m_RemovedIndices.AddRemovedIndex(vertex);
+    patch.Mesh.RemoveAndAdjustIndices(patch.Projector().TriangleBlock.Lower, m_RemovedIndices);
+    patch.Projector().ForgetProjections();
 }
 
 }  // namespace Ovyn::DecalProjection

@@ -1,21 +1,29 @@
 #pragma once
 
+#include "game/decals/minimizer/OptimizeEdges.h"
 #include "game/decals/minimizer/Patch.h"
 
 namespace Ovyn::DecalProjection {
 
+/// Whether a vertex carries no shape: its triangles lie in one plane, and it is no seam, since any neighbour in the
+/// same place is its equal.
 class ObsoleteVertexFinder {
 public:
-    explicit ObsoleteVertexFinder(const Patch& patch) : patch(patch) {}
-
-    /// Whether its triangles lie in one plane, and it is no seam: any neighbour in the same place is its equal.
-    bool IsVertexObsolete(int vertex) const;
+    /// For a vertex off the border, whose triangles are all reached through the edges inside the patch.
+    bool IsInternalVertexObsolete(const Patch& patch, int vertex, const OptimizeEdges& internalEdges);
+    /// For a vertex on the border, whose triangles are looked for among all of the projector's.
+    bool IsExternalVertexObsolete(const Patch& patch, int vertex);
 
 private:
-    bool AreFlat(const std::vector<int>& triangles) const;
-    bool AreVertexPropertiesIdentical(int a, int b) const;
+    void Clear();
+    void AddNeighborTriangleIfNeeded(const Patch& patch, int vertex, int triangle);
+    bool IsVertexObsolete(const Patch& patch, int vertex) const;
+    bool AreVertexPropertiesIdentical(const Patch& patch, int a, int b) const;
 
-    const Patch& patch;
+    OptimizeTriangleNormals m_TriangleNormals;
+    std::vector<int> m_NeighboringTriangles;
+    std::vector<int> m_NeighboringVertexIndices;
+    std::vector<float> m_NeighboringVertexDistances;  ///< From the vertex, by neighbour.
 };
 
 }  // namespace Ovyn::DecalProjection

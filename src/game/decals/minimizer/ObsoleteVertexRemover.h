@@ -9,27 +9,34 @@ namespace Ovyn::DecalProjection {
 /// Takes the fan of triangles around a vertex out, and closes the hole without that vertex.
 class ObsoleteVertexRemover {
 public:
-    explicit ObsoleteVertexRemover(const Patch& patch) : patch(patch) {}
-
     /// Both answer false, and change nothing, when the triangles do not form one fan.
-    bool RemoveObsoleteInternalVertex(int vertex) const;
-    bool RemoveObsoleteExternalVertex(int vertex) const;
+    bool RemoveObsoleteInternalVertex(const Patch& patch, int vertex);
+    bool RemoveObsoleteExternalVertex(const Patch& patch, int vertex);
 
 private:
+    void InitializeNeighboringTriangles(const Patch& patch, int vertex);
+    /// The ring of the fan's outer corners, in winding order.
+    bool InitializeSortedNeighboringInternalVertices(const Patch& patch, int vertex);
+    /// The chain of them, for a fan that is cut open by the border.
+    bool InitializeSortedNeighboringExternalVertices(const Patch& patch, int vertex);
+    /// Whether the vertex lies on the straight line between the two ends of its chain.
+    bool IsBetweenChainEnds(const Patch& patch, int vertex) const;
+    void RemoveUnneededTriangles(const Patch& patch);
+    void AddNewTriangles(const Patch& patch);
+    bool CoversOutline(const Patch& patch, const std::array<int, 3>& corners) const;
+    void Clear();
+
     /// A triangle's side opposite the vertex, in winding order.
     struct Rim {
         int Follower;
         int SecondFollower;
     };
+    static Rim RimOf(const Patch& patch, int triangle, int vertex);
 
-    std::vector<Rim> RimsOf(const std::vector<int>& fan, int vertex) const;
-    Vec3 ReferenceNormal(const std::vector<int>& fan) const;
-    void Replace(const std::vector<int>& fan, std::deque<int> outline) const;
-    bool IsEar(const std::array<int, 3>& corners, const std::deque<int>& outline, const Vec3& normal) const;
-    std::optional<std::array<int, 3>> NextTriangle(const std::deque<int>& outline, const Vec3& normal) const;
-    void AddNewTriangles(std::deque<int> outline, const Vec3& referenceNormal) const;
-
-    const Patch& patch;
+    Vec3 m_ReferenceTriangleNormal{0};
+    std::vector<int> m_NeighboringTriangles;
+    std::vector<Rim> m_UnusedNeighboringTriangles;
+    std::deque<int> m_SortedNeighboringVertices;
 };
 
 }  // namespace Ovyn::DecalProjection

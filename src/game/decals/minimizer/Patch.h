@@ -31,9 +31,12 @@ struct Patch {
         return triangles;
     }
 
+    bool Contains(int triangle, int vertex) const { return std::ranges::count(Corners(triangle), vertex) > 0; }
+
+    /// In the order of the mesh's indices.
     std::vector<int> TrianglesAround(int vertex) const {
         std::vector<int> triangles = AllTriangles();
-        std::erase_if(triangles, [&](int triangle) { return std::ranges::count(Corners(triangle), vertex) == 0; });
+        std::erase_if(triangles, [&](int triangle) { return !Contains(triangle, vertex); });
         return triangles;
     }
 
