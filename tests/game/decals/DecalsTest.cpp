@@ -114,6 +114,12 @@ TEST_F(DecalsTest, PreservedColoursAreRewrittenAloneUntilTheVerticesChange) {
     EXPECT_EQ(Shown().Colors, std::vector(mesh.Vertices().size(), Color{0, 1, 0}));
     Project(*FloorMesh(2));
     ExpectRefusal([&] { decals.UpdateVertexColors(&mesh); }, InvalidOperation, "The preserved vertex color count");
+
+    EXPECT_TRUE(mesh.PreserveVertexColorArrays());
+    EXPECT_EQ(mesh.PreservedVertexColorArrays().size(), 1u);
+    mesh.SetPreserveVertexColorArrays(false);
+    EXPECT_FALSE(mesh.PreserveVertexColorArrays());
+    EXPECT_TRUE(mesh.PreservedVertexColorArrays().empty());
 }
 
 TEST_F(DecalsTest, ANewRendererTakesTheAtlasAssetsMaterialAndNoRendererIsNoCrash) {
@@ -147,6 +153,23 @@ TEST_F(DecalsTest, TheMinimizerShrinksAFlatPatchToItsOutlineAndLeavesACurvedOneA
     EXPECT_NEAR(AreaOf(mesh) - curvedArea, 1.1f * 0.9f, 1e-4f);
     for (const Vec3& corner : std::span(mesh.Vertices()).last(4))
         EXPECT_THAT(glm::abs(corner), IsNear(Vec3(0.55f, 0, 0.45f), 1e-5f));
+}
+
+TEST(RemovedIndices, RemovedOnesAreNegativeAndTheOthersCloseTheGaps) {
+    RemovedIndices removed;
+    removed.AddRemovedIndex(1);
+    removed.AddRemovedIndex(3);
+    EXPECT_EQ(removed.Count(), 4);
+    const struct {
+        int index, adjusted;
+        bool isRemoved;
+    } cases[] = {{0, 0, false}, {1, -1, true}, {2, 1, false}, {3, -1, true}, {4, 2, false}, {10, 8, false}};
+    for (auto [index, adjusted, isRemoved] : cases) {
+        EXPECT_EQ(removed.AdjustedIndex(index), adjusted) << index;
+        EXPECT_EQ(removed.IsRemovedIndex(index), isRemoved) << index;
+    }
+    removed.Clear();
+    EXPECT_EQ(removed.AdjustedIndex(10), 10);
 }
 
 }  // namespace

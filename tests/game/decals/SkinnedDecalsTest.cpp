@@ -86,9 +86,19 @@ TEST_F(SkinnedDecalsTest, QualityLimitsTheBonesAndUnsoundWeightsAreRefusedOrMend
 }
 
 TEST(BoneWeights, BlendByBone) {
-    const BoneWeight blend = LerpBoneWeights({{3, 5}, {0.5f, 0.5f}}, {{5}, {1}}, 0.25f);
-    EXPECT_THAT(std::span(blend.Indices).first(2), testing::ElementsAre(5, 3));
-    EXPECT_THAT(blend.Weights, testing::ElementsAre(0.625f, 0.375f, 0, 0));
+    const struct {
+        BoneWeight from, to;
+        std::array<int, 2> bones;
+        std::array<float, 4> weights;
+    } cases[] = {
+        {{{3}, {1}}, {{5}, {1}}, {3, 5}, {0.75f, 0.25f, 0, 0}},
+        {{{3, 5}, {0.5f, 0.5f}}, {{5}, {1}}, {5, 3}, {0.625f, 0.375f, 0, 0}},
+    };
+    for (const auto& [from, to, bones, weights] : cases) {
+        const BoneWeight blend = LerpBoneWeights(from, to, 0.25f);
+        EXPECT_THAT(std::span(blend.Indices).first(2), testing::ElementsAreArray(bones));
+        EXPECT_THAT(blend.Weights, testing::ElementsAreArray(weights));
+    }
 }
 
 }  // namespace

@@ -81,12 +81,22 @@ public:
     void UpdateProjectedUV2(Projector& projector);
     void UpdateVertexColors(const Projector& projector);
 
+    /// While one is on, every array of that attribute written into a renderer is kept, one for each renderer.
+    bool PreserveVertexColorArrays() const { return m_PreservedVertexColorArrays.IsOn; }
+    bool PreserveProjectedUVArrays() const { return m_PreservedProjectedUVArrays.IsOn; }
+    bool PreserveProjectedUV2Arrays() const { return m_PreservedProjectedUV2Arrays.IsOn; }
     void SetPreserveVertexColorArrays(bool preserve);
     void SetPreserveProjectedUVArrays(bool preserve);
     void SetPreserveProjectedUV2Arrays(bool preserve);
-    const PreservedArrays<Color>& PreservedVertexColorArrays() const { return m_PreservedVertexColorArrays; }
-    const PreservedArrays<Vec2>& PreservedProjectedUVArrays() const { return m_PreservedProjectedUVArrays; }
-    const PreservedArrays<Vec2>& PreservedProjectedUV2Arrays() const { return m_PreservedProjectedUV2Arrays; }
+    const std::vector<std::vector<Color>>& PreservedVertexColorArrays() const {
+        return m_PreservedVertexColorArrays.Arrays;
+    }
+    const std::vector<std::vector<Vec2>>& PreservedProjectedUVArrays() const {
+        return m_PreservedProjectedUVArrays.Arrays;
+    }
+    const std::vector<std::vector<Vec2>>& PreservedProjectedUV2Arrays() const {
+        return m_PreservedProjectedUV2Arrays.Arrays;
+    }
 
 protected:
     /// The test that keeps a vertex: its normal turns no further from the projector than the culling angle.

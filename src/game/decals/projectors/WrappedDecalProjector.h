@@ -11,8 +11,6 @@ class WrappedProjector : public Base {
 public:
     explicit WrappedProjector(ProjectorComponent& component) : m_DecalProjector(component) {}
 
-    ProjectorComponent* WrappedDecalProjectorComponent() const { return m_DecalProjector; }
-
     Vec3 Position() const override { return m_DecalProjector->Node().Position(); }
     Quat Rotation() const override { return m_DecalProjector->Node().Rotation(); }
     // The local scale, not the world's: stored decals rely on it.
@@ -24,11 +22,26 @@ public:
     Color VertexColor() const override { return m_DecalProjector->vertexColor; }
     float VertexColorBlending() const override { return m_DecalProjector->VertexColorBlending(); }
 
+protected:
+    ProjectorComponent* WrappedComponent() const { return m_DecalProjector; }
+
 private:
     Ref<ProjectorComponent> m_DecalProjector;
 };
 
-using WrappedDecalProjector = WrappedProjector<DecalProjectorBase, DecalProjectorComponent>;
-using WrappedSkinnedDecalProjector = WrappedProjector<SkinnedDecalProjectorBase, SkinnedDecalProjectorComponent>;
+class WrappedDecalProjector : public WrappedProjector<DecalProjectorBase, DecalProjectorComponent> {
+public:
+    using WrappedProjector::WrappedProjector;
+
+    DecalProjectorComponent* WrappedDecalProjectorComponent() const { return WrappedComponent(); }
+};
+
+class WrappedSkinnedDecalProjector
+    : public WrappedProjector<SkinnedDecalProjectorBase, SkinnedDecalProjectorComponent> {
+public:
+    using WrappedProjector::WrappedProjector;
+
+    SkinnedDecalProjectorComponent* WrappedSkinnedDecalProjectorComponent() const { return WrappedComponent(); }
+};
 
 }  // namespace Ovyn::DecalProjection
