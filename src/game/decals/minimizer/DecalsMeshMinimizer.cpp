@@ -114,8 +114,10 @@ void DecalsMeshMinimizer::ComputePotentialObsoleteVertices(const Patch& patch) {
 }
 
 void DecalsMeshMinimizer::ComputeObsoleteInternalVertices(const Patch& patch) {
+    // Each candidate passes over all of them: a list is quicker to walk than the map.
+    const std::vector<OptimizeEdge> internalEdges = m_RedundantInternalEdges.OptimizedEdgeList();
     std::erase_if(m_ObsoleteInternalVertexIndices, [&](int vertex) {
-        return !m_ObsoleteVertexFinder.IsInternalVertexObsolete(patch, vertex, m_RedundantInternalEdges);
+        return !m_ObsoleteVertexFinder.IsInternalVertexObsolete(patch, vertex, internalEdges);
     });
 }
 

@@ -3,9 +3,9 @@
 namespace Ovyn::DecalProjection {
 
 bool ObsoleteVertexFinder::IsInternalVertexObsolete(const Patch& patch, int vertex,
-                                                    const OptimizeEdges& internalEdges) {
+                                                    const std::vector<OptimizeEdge>& internalEdges) {
     Clear();
-    for (const auto& [key, edge] : internalEdges) {
+    for (const OptimizeEdge& edge : internalEdges) {
         AddNeighborTriangleIfNeeded(patch, vertex, edge.triangle1Index);
         AddNeighborTriangleIfNeeded(patch, vertex, edge.triangle2Index);
     }

@@ -10,7 +10,7 @@ namespace Ovyn::DecalProjection {
 class ObsoleteVertexFinder {
 public:
     /// For a vertex off the border, whose triangles are all reached through the edges inside the patch.
-    bool IsInternalVertexObsolete(const Patch& patch, int vertex, const OptimizeEdges& internalEdges);
+    bool IsInternalVertexObsolete(const Patch& patch, int vertex, const std::vector<OptimizeEdge>& internalEdges);
     /// For a vertex on the border, whose triangles are looked for among all of the projector's.
     bool IsExternalVertexObsolete(const Patch& patch, int vertex);
 

@@ -35,8 +35,10 @@ struct Patch {
 
     /// In the order of the mesh's indices.
     std::vector<int> TrianglesAround(int vertex) const {
-        std::vector<int> triangles = AllTriangles();
-        std::erase_if(triangles, [&](int triangle) { return !Contains(triangle, vertex); });
+        std::vector<int> triangles;
+        for (int i = Projector().TriangleBlock.Lower; i < std::ssize(Mesh.Triangles()); i += 3) {
+            if (Contains(i, vertex)) triangles.push_back(i);
+        }
         return triangles;
     }
 
