@@ -20,7 +20,7 @@ std::shared_ptr<Projector> BoxOverOrigin(const Vec3& size = Vec3(1)) {
 inline std::vector<Vec3> Faces(const std::vector<Vec3>& vertices, const std::vector<int>& triangles) {
     std::vector<Vec3> faces;
     for (std::size_t i = 0; i < triangles.size(); i += 3) {
-        const Vec3 corner = vertices.at(triangles[i]);
+        const Vec3& corner = vertices.at(triangles[i]);
         faces.push_back(Cross(vertices.at(triangles[i + 1]) - corner, vertices.at(triangles[i + 2]) - corner) / 2.0f);
     }
     return faces;

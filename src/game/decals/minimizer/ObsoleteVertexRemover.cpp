@@ -96,7 +96,7 @@ bool ObsoleteVertexRemover::InitializeSortedNeighboringExternalVertices(const Pa
 }
 
 bool ObsoleteVertexRemover::IsBetweenChainEnds(const Patch& patch, int vertex) const {
-    const Vec3 place = patch.Position(vertex);
+    const Vec3& place = patch.Position(vertex);
     const Vec3 toFirst = patch.Position(m_SortedNeighboringVertices.front()) - place;
     const Vec3 toLast = patch.Position(m_SortedNeighboringVertices.back()) - place;
     const Vec3 one = Normalized(toFirst), other = Normalized(toLast);
@@ -115,7 +115,7 @@ void ObsoleteVertexRemover::RemoveUnneededTriangles(const Patch& patch) {
 bool ObsoleteVertexRemover::CoversOutline(const Patch& patch, const std::array<int, 3>& corners) const {
     // 1 for a vertex on the inner side of the edge, -1 for one on the outer, 0 for one in line with it.
     const auto sideOf = [&](int from, int to, int vertex) {
-        const Vec3 origin = patch.Position(from);
+        const Vec3& origin = patch.Position(from);
         const Vec3 turn = Cross(Normalized(patch.Position(to) - origin), Normalized(patch.Position(vertex) - origin));
         const float sine = Dot(turn, m_ReferenceTriangleNormal);
         return (sine > kLeastSine) - (sine < -kLeastSine);
