@@ -114,10 +114,17 @@ void DecalsMeshMinimizer::ComputePotentialObsoleteVertices(const Patch& patch) {
 }
 
 void DecalsMeshMinimizer::ComputeObsoleteInternalVertices(const Patch& patch) {
-    // Each candidate passes over all of them: a list is quicker to walk than the map.
-    const std::vector<OptimizeEdge> internalEdges = m_RedundantInternalEdges.OptimizedEdgeList();
+    // Each inner edge offers its two triangles to every vertex; a vertex takes those that it is in. Sorted by vertex
+    // once, the offers need not be walked again for each candidate.
+    const Block& vertices = patch.Projector().VertexBlock;
+    std::vector<std::vector<int>> offers(vertices.Count());
+    for (const auto& [key, edge] : m_RedundantInternalEdges) {
+        for (int triangle : {edge.triangle1Index, edge.triangle2Index}) {
+            for (int corner : patch.Corners(triangle)) offers[corner - vertices.Lower].push_back(triangle);
+        }
+    }
     std::erase_if(m_ObsoleteInternalVertexIndices, [&](int vertex) {
-        return !m_ObsoleteVertexFinder.IsInternalVertexObsolete(patch, vertex, internalEdges);
+        return !m_ObsoleteVertexFinder.IsInternalVertexObsolete(patch, vertex, offers[vertex - vertices.Lower]);
     });
 }
 

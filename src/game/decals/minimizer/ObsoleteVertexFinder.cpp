@@ -2,13 +2,9 @@
 
 namespace Ovyn::DecalProjection {
 
-bool ObsoleteVertexFinder::IsInternalVertexObsolete(const Patch& patch, int vertex,
-                                                    const std::vector<OptimizeEdge>& internalEdges) {
+bool ObsoleteVertexFinder::IsInternalVertexObsolete(const Patch& patch, int vertex, const std::vector<int>& offered) {
     Clear();
-    for (const OptimizeEdge& edge : internalEdges) {
-        AddNeighborTriangleIfNeeded(patch, vertex, edge.triangle1Index);
-        AddNeighborTriangleIfNeeded(patch, vertex, edge.triangle2Index);
-    }
+    for (int triangle : offered) AddNeighborTriangleIfNeeded(patch, vertex, triangle);
     return IsVertexObsolete(patch, vertex);
 }
 

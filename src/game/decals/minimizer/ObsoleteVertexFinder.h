@@ -9,8 +9,9 @@ namespace Ovyn::DecalProjection {
 /// same place is its equal.
 class ObsoleteVertexFinder {
 public:
-    /// For a vertex off the border, whose triangles are all reached through the edges inside the patch.
-    bool IsInternalVertexObsolete(const Patch& patch, int vertex, const std::vector<OptimizeEdge>& internalEdges);
+    /// For a vertex off the border, whose triangles are all reached through the edges inside the patch: `offered`
+    /// holds the triangles of those edges that have the vertex, in the order of the edges.
+    bool IsInternalVertexObsolete(const Patch& patch, int vertex, const std::vector<int>& offered);
     /// For a vertex on the border, whose triangles are looked for among all of the projector's.
     bool IsExternalVertexObsolete(const Patch& patch, int vertex);
 
