@@ -12,6 +12,9 @@
 #include "game/customization/decals/DecalsRuntime.h"
 #include "game/customization/plates/LicenseBase.h"
 #include "game/customization/wheels/CustomWheelGenerator.h"
+#include "game/online/network/CarInstantiationData.h"
+#include "game/online/network/Network.h"
+#include "game/online/network/NetworkView.h"
 #include "game/profile/DataManager.h"
 #include "game/profile/GameCars.h"
 #include "game/vehicle/controller/TolvexCarControllerV.h"
@@ -196,6 +199,32 @@ TEST_F(CarSpawnerTest, TheSelectedCarEndsUpOnTheSpawnPointWithItsOwnRecord) {
     EXPECT_EQ(spawner.CurrentCar.Id(), first.Id());
     Finish(spawner.SpawnPlayerCar(false, false));
     EXPECT_TRUE(spawner.CurrentCar && !first);
+}
+
+TEST_F(CarSpawnerTest, ANetworkedCarTakesItsRecordAlongAndClearsTheFlagOnceDressed) {
+    const auto record = CarCustomData::GetDefaultData("Hatch");
+    record->LicensePlateValue = "0_ROOM";
+    CarSpawner::SelectedCar = std::make_shared<PlayerCar>(PlayerCar{"Hatch", record});
+    spawner.IsLoadingCar = true;
+    Finish(spawner.SpawnPlayerCar(true, false));
+    const Ref<CarCustomization> car = Scenes::FindFirst<CarCustomization>();
+    ASSERT_TRUE(car);
+    const auto data = CarInstantiationData::FromValues(car->Node().Get<NetworkView>()->CreationData());
+    EXPECT_EQ(data.CustomDataJson, ToJson(*record).Dump());
+    EXPECT_FALSE(data.IsBot);
+    EXPECT_EQ(data.NickName, Network::LocalPlayer()->NickName);
+    EXPECT_THAT(car->Node().Position(), IsNear(Vec3(10, 0, 20), 0.01f));
+
+    EXPECT_TRUE(spawner.IsLoadingCar) << "until the record has been applied";
+    ASSERT_TRUE(RunUntil([&] { return !spawner.IsLoadingCar; }, 0.1f));
+    EXPECT_EQ(car->CarCustomData, record);
+    EXPECT_EQ(car->LicensePlateValue(), "0_ROOM");
+    EXPECT_FALSE(spawner.CurrentCar);
+
+    spawner.IsLoadingCar = true;
+    Finish(spawner.CreateNetworkedCar("Rocket", nullptr, point.CarPoint));
+    EXPECT_TRUE(Logged("[GarageCarSpawner] No such car, uidRocket"));
+    EXPECT_FALSE(spawner.IsLoadingCar);
 }
 
 TEST_F(CarSpawnerTest, TheCarIsSolidOnlyOnceItStandsOnItsOwnPoint) {
