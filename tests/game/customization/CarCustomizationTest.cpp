@@ -1,9 +1,11 @@
 #include "game/customization/CarCustomization.h"
 
+#include "engine/core/Assets.h"
 #include "engine/core/Records.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Label.h"
 #include "game/common/values/PlayerSpawnPoints.h"
@@ -81,7 +83,9 @@ TEST_F(CarCustomizationTest, ARecordReachesEveryPartOfItsOwnCarAlone) {
     EXPECT_FLOAT_EQ(extra.Node().LocalPosition().x, originX - 0.05f);
     EXPECT_EQ(extra.wheelCollider().SuspensionDistance, 0.3f);
     EXPECT_NEAR(extra.wheelCollider().Radius, 0.4234f, 1e-4f);
-    EXPECT_EQ(extra.allWheelParticles.at(0)->StartColor, (Color{0, 0, 1}));
+    for (const TolvexCarControllerWheelCollider* wheel : car.CarController->allWheelColliders()) {
+        EXPECT_EQ(wheel->allWheelParticles.at(0)->StartColor, (Color{0, 0, 1})) << wheel->Node().Name;
+    }
     const auto& generator = *car.CarController->ExtraRearWheelsTransform[0]->Get<CustomWheelGenerator>();
     EXPECT_EQ(generator.RimRenderer().SharedMaterial()->Color, (Color{1, 1, 0}));
     EXPECT_EQ(generator.BrakeDiskRenderer().SharedMaterial()->Offset, Vec2(0.75f, 0.25f));
@@ -148,6 +152,18 @@ TEST_F(CarCustomizationTest, ARecordThatDoesNotFitIsAppliedAsFarAsItGoes) {
         EXPECT_TRUE(IsFinite(car.Node().Position())) << fault;
         car.Node().DestroyNow();
     }
+}
+
+TEST_F(CarCustomizationTest, AnAssetIsLoadedOnceAndAMissingOneIsNotLookedForAgain) {
+    const auto rim = CarCustomization::LoadAsset<Template>("Rims/Rim-1");
+    ASSERT_TRUE(rim);
+    EXPECT_EQ(CarCustomization::LoadAsset<Template>("Rims/Rim-1"), rim);
+    EXPECT_FALSE(CarCustomization::LoadAsset<Material>("Rims/Rim-1")) << "it is no material";
+
+    EXPECT_FALSE(CarCustomization::LoadAsset<Template>("Rims/Rim-0"));
+    AddContent("templates/Rims/Rim-0.json", "{}");
+    ASSERT_TRUE(Assets::TryLoad<Template>("Rims/Rim-0"));
+    EXPECT_FALSE(CarCustomization::LoadAsset<Template>("Rims/Rim-0"));
 }
 
 TEST_F(CarCustomizationTest, SavingWritesThisCarsOwnEntryAndRefreshesTheSelectedCar) {
