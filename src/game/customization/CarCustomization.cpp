@@ -1,6 +1,10 @@
 #include "game/customization/CarCustomization.h"
 
+#include <map>
+
+#include "engine/core/Assets.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "game/common/editor/EditorMarks.h"
 #include "game/common/values/ColorExtensions.h"
 #include "game/customization/CarSpawner.h"
@@ -119,6 +123,13 @@ void CarCustomization::SaveAll() {
     if (selected && selected->CarId == CarId) selected = PlayerCar::Copy(*owned);
 }
 
+std::shared_ptr<Asset> CarCustomization::CachedAsset(const TypeInfo& type, const std::string& assetPath) {
+    static std::map<std::string, std::shared_ptr<Asset>> _cachedResources;
+    const auto [entry, isNew] = _cachedResources.try_emplace(assetPath);
+    if (isNew) entry->second = Assets::LoadAs(type, assetPath, false);
+    return entry->second;
+}
+
 void CarCustomization::RegenerateAllWheels() {
     front.Regenerate();
     rear.Regenerate();
@@ -131,9 +142,13 @@ void CarCustomization::SetWheelsSmokeColor(const Color& color) {
     RefreshWheelsSmokeColor();
 }
 
+// Every wheel of the car smokes alike, a spare one too.
 void CarCustomization::RefreshWheelsSmokeColor() {
-    front.SetSmokeColor(wheelsSmokeColor);
-    rear.SetSmokeColor(wheelsSmokeColor);
+    if (!CarController) return;
+    for (const TolvexCarControllerWheelCollider* wheel : CarController->allWheelColliders()) {
+        const auto& particles = wheel->allWheelParticles;
+        if (!particles.empty() && particles.front()) particles.front()->StartColor = wheelsSmokeColor;
+    }
 }
 
 }  // namespace Ovyn::CarCustomization

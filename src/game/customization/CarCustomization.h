@@ -147,11 +147,19 @@ public:
     /// Projects each decal of the record; slots beyond its list are not touched.
     void UpdateDecals();
 
+    /// Kept for the whole run, a missing one too, which is not looked for again. None when it is not a T.
+    template <class T>
+    static std::shared_ptr<T> LoadAsset(const std::string& assetPath) {
+        return std::dynamic_pointer_cast<T>(CachedAsset(TypeOf<T>(), assetPath));
+    }
+
 private:
     struct GlassWriting {
         std::optional<std::string> text;
         Color color = kClear;
     };
+
+    static std::shared_ptr<Asset> CachedAsset(const TypeInfo& type, const std::string& assetPath);
 
     void OnCreate() override { Initialize(); }
     void Initialize();

@@ -127,8 +127,12 @@ Task<std::shared_ptr<Template>> CarSpawner::LoadTemplate(std::string carUid) {
 
 Task<> CarSpawner::CreateNetworkedCar(std::string carUid, Record carCustomData, Ref<SceneObject> spawnPoint) {
     const CarInfo* info = GameCars::GetCar(carUid);
-    if (!info) Log::Error("[GarageCarSpawner] No such car, uid{}", carUid);
-    if (!info || !CanPlace(spawnPoint, carUid)) co_return;
+    if (!info) {
+        Log::Error("[GarageCarSpawner] No such car, uid{}", carUid);
+        IsLoadingCar = false;
+        co_return;
+    }
+    if (!CanPlace(spawnPoint, carUid)) co_return;
 
     const Record record = OrDefault(carCustomData, carUid);
     const CarInstantiationData data{ToJson(*record).Dump(), false, Network::LocalPlayer()->NickName};
@@ -137,7 +141,7 @@ Task<> CarSpawner::CreateNetworkedCar(std::string carUid, Record carCustomData, 
     const Ref<Car> car = object ? CustomizationOf(*object) : nullptr;
     co_await EndOfFrame();
     if (!car) co_return;
-    car->ApplySaveData(record, {},
+    car->ApplySaveData(record, TiedTo(*this, [this] { IsLoadingCar = false; }),
                        [] { Log::Error("[CarSpawner]::CreateNetworkedCar() : Failed to apply car save data..."); });
 }
 

@@ -41,7 +41,8 @@ public:
     Task<Ref<Car>> CreateCar(std::string carUid, Ref<SceneObject> spawnPoint, Ref<SceneObject> initializationPoint,
                              Record carCustomData);
 
-    /// Creates the car for everybody in the room. It completes before the record has been applied.
+    /// Creates the car for everybody in the room. It completes before the record has been applied, which clears
+    /// `IsLoadingCar`.
     Task<> CreateNetworkedCar(std::string carUid, Record carCustomData, Ref<SceneObject> spawnPoint);
 
     static void Describe(Description<CarSpawner>& type);

@@ -142,7 +142,7 @@ Task<> DataManager::CheckForPlayerLocation() {
         const std::string country = (co_await Social::DataModels::LocationInfo::FetchAsync(true)).CountryCode;
         Data().Country = country;
         SaveData();
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         Log::Info("[DataManager]: The country is left for the next start: {}", error.what());
     }
 }

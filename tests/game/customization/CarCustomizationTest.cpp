@@ -1,9 +1,11 @@
 #include "game/customization/CarCustomization.h"
 
+#include "engine/core/Assets.h"
 #include "engine/core/Records.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Label.h"
 #include "game/common/values/PlayerSpawnPoints.h"
@@ -12,6 +14,9 @@
 #include "game/customization/decals/DecalsRuntime.h"
 #include "game/customization/plates/LicenseBase.h"
 #include "game/customization/wheels/CustomWheelGenerator.h"
+#include "game/online/network/CarInstantiationData.h"
+#include "game/online/network/Network.h"
+#include "game/online/network/NetworkView.h"
 #include "game/profile/DataManager.h"
 #include "game/profile/GameCars.h"
 #include "game/vehicle/controller/TolvexCarControllerV.h"
@@ -78,7 +83,9 @@ TEST_F(CarCustomizationTest, ARecordReachesEveryPartOfItsOwnCarAlone) {
     EXPECT_FLOAT_EQ(extra.Node().LocalPosition().x, originX - 0.05f);
     EXPECT_EQ(extra.wheelCollider().SuspensionDistance, 0.3f);
     EXPECT_NEAR(extra.wheelCollider().Radius, 0.4234f, 1e-4f);
-    EXPECT_EQ(extra.allWheelParticles.at(0)->StartColor, (Color{0, 0, 1}));
+    for (const TolvexCarControllerWheelCollider* wheel : car.CarController->allWheelColliders()) {
+        EXPECT_EQ(wheel->allWheelParticles.at(0)->StartColor, (Color{0, 0, 1})) << wheel->Node().Name;
+    }
     const auto& generator = *car.CarController->ExtraRearWheelsTransform[0]->Get<CustomWheelGenerator>();
     EXPECT_EQ(generator.RimRenderer().SharedMaterial()->Color, (Color{1, 1, 0}));
     EXPECT_EQ(generator.BrakeDiskRenderer().SharedMaterial()->Offset, Vec2(0.75f, 0.25f));
@@ -147,6 +154,18 @@ TEST_F(CarCustomizationTest, ARecordThatDoesNotFitIsAppliedAsFarAsItGoes) {
     }
 }
 
+TEST_F(CarCustomizationTest, AnAssetIsLoadedOnceAndAMissingOneIsNotLookedForAgain) {
+    const auto rim = CarCustomization::LoadAsset<Template>("Rims/Rim-1");
+    ASSERT_TRUE(rim);
+    EXPECT_EQ(CarCustomization::LoadAsset<Template>("Rims/Rim-1"), rim);
+    EXPECT_FALSE(CarCustomization::LoadAsset<Material>("Rims/Rim-1")) << "it is no material";
+
+    EXPECT_FALSE(CarCustomization::LoadAsset<Template>("Rims/Rim-0"));
+    AddContent("templates/Rims/Rim-0.json", "{}");
+    ASSERT_TRUE(Assets::TryLoad<Template>("Rims/Rim-0"));
+    EXPECT_FALSE(CarCustomization::LoadAsset<Template>("Rims/Rim-0"));
+}
+
 TEST_F(CarCustomizationTest, SavingWritesThisCarsOwnEntryAndRefreshesTheSelectedCar) {
     DataManager::LoadData();
     DataManager::AddCar("Hatch", false);
@@ -196,6 +215,32 @@ TEST_F(CarSpawnerTest, TheSelectedCarEndsUpOnTheSpawnPointWithItsOwnRecord) {
     EXPECT_EQ(spawner.CurrentCar.Id(), first.Id());
     Finish(spawner.SpawnPlayerCar(false, false));
     EXPECT_TRUE(spawner.CurrentCar && !first);
+}
+
+TEST_F(CarSpawnerTest, ANetworkedCarTakesItsRecordAlongAndClearsTheFlagOnceDressed) {
+    const auto record = CarCustomData::GetDefaultData("Hatch");
+    record->LicensePlateValue = "0_ROOM";
+    CarSpawner::SelectedCar = std::make_shared<PlayerCar>(PlayerCar{"Hatch", record});
+    spawner.IsLoadingCar = true;
+    Finish(spawner.SpawnPlayerCar(true, false));
+    const Ref<CarCustomization> car = Scenes::FindFirst<CarCustomization>();
+    ASSERT_TRUE(car);
+    const auto data = CarInstantiationData::FromValues(car->Node().Get<NetworkView>()->CreationData());
+    EXPECT_EQ(data.CustomDataJson, ToJson(*record).Dump());
+    EXPECT_FALSE(data.IsBot);
+    EXPECT_EQ(data.NickName, Network::LocalPlayer()->NickName);
+    EXPECT_THAT(car->Node().Position(), IsNear(Vec3(10, 0, 20), 0.01f));
+
+    EXPECT_TRUE(spawner.IsLoadingCar) << "until the record has been applied";
+    ASSERT_TRUE(RunUntil([&] { return !spawner.IsLoadingCar; }, 0.1f));
+    EXPECT_EQ(car->CarCustomData, record);
+    EXPECT_EQ(car->LicensePlateValue(), "0_ROOM");
+    EXPECT_FALSE(spawner.CurrentCar);
+
+    spawner.IsLoadingCar = true;
+    Finish(spawner.CreateNetworkedCar("Rocket", nullptr, point.CarPoint));
+    EXPECT_TRUE(Logged("[GarageCarSpawner] No such car, uidRocket"));
+    EXPECT_FALSE(spawner.IsLoadingCar);
 }
 
 TEST_F(CarSpawnerTest, TheCarIsSolidOnlyOnceItStandsOnItsOwnPoint) {

@@ -1,8 +1,8 @@
 #include "game/customization/applier/Axle.h"
 
 #include "engine/physics/WheelCollider.h"
-#include "engine/render/ParticleEmitter.h"
 #include "game/common/values/ColorExtensions.h"
+#include "game/customization/CarCustomization.h"
 #include "game/customization/wheels/CustomWheelGenerator.h"
 #include "game/profile/CustomizationCatalogues.h"
 #include "game/vehicle/wheels/TolvexCarControllerWheelCollider.h"
@@ -26,14 +26,6 @@ int InRangeOrZero(int index, int count, std::string_view what) {
     if (index >= 0 && index < count) return index;
     Log::Error("[CarCustomization]: {} index is out of bounds! Setting it back to 0. ", what);
     return 0;
-}
-
-/// Kept for the whole run, and not looked for again when it is missing.
-std::shared_ptr<Template> LoadRim(const std::string& path) {
-    static std::map<std::string, std::shared_ptr<Template>> _cachedResources;
-    const auto [entry, isNew] = _cachedResources.try_emplace(path);
-    if (isNew) entry->second = Assets::TryLoad<Template>(path);
-    return entry->second;
 }
 
 }  // namespace
@@ -158,19 +150,12 @@ void Axle::Resize(int& applied, int& stored, int value) {
     Regenerate();
 }
 
-void Axle::SetSmokeColor(const Color& color) const {
-    for (const Wheel& wheel : wheels) {
-        const auto& particles = wheel.component->allWheelParticles;
-        if (!particles.empty() && particles.front()) particles.front()->StartColor = color;
-    }
-}
-
 void Axle::ShowRim() const {
     const auto settings = CustomizationSettings::Instance();
     if (current.RimIndex < 0 || current.RimIndex >= std::ssize(settings->RimPaths)) {
         throw std::out_of_range(fmt::format("There is no rim {}.", current.RimIndex));
     }
-    const std::shared_ptr<Template> model = LoadRim(settings->RimPaths[current.RimIndex]);
+    const std::shared_ptr<Template> model = CarCustomization::LoadAsset<Template>(settings->RimPaths[current.RimIndex]);
     for (const Wheel& wheel : wheels) wheel.generator->SetRimModel(model);
 }
 

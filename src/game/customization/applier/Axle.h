@@ -62,8 +62,6 @@ public:
     void SetTireWidth(CarCustomData& record, int millimetres);
     void SetTireProfile(CarCustomData& record, int profile);
 
-    void SetSmokeColor(const Color& color) const;
-
 private:
     struct Wheel {
         Ref<TolvexCarControllerWheelCollider> component;
