@@ -172,10 +172,18 @@ TEST_F(Accessories, AFarCarLosesItsSoundsUntilItComesBack) {
 }
 
 TEST_F(Accessories, CalipersSteerWithoutSpinningAndArmsFollowTheTravel) {
-    auto& caliper = SceneObject::Create("Caliper", &car->Node()).Add<TolvexCarCaliper>();
+    const std::vector<TolvexCarCaliper*> calipers = car->Node().GetAllInChildren<TolvexCarCaliper>();
+    ASSERT_EQ(calipers.size(), 4u);
+    const TolvexCarCaliper& caliper = **std::ranges::find_if(
+        calipers, [&](const TolvexCarCaliper* each) { return each->wheelCollider == car->FrontLeftWheelCollider; });
     auto& arm = SceneObject::Create("Arm", &car->Node()).Add<TolvexCarSuspensionArm>();
-    caliper.wheelCollider = arm.wheelcollider = car->FrontLeftWheelCollider;
+    arm.wheelcollider = car->FrontLeftWheelCollider;
     arm.axis = TolvexCarSuspensionArm::Axis::Y;
+    const auto* bumper = car->Node().Get<TolvexCarSuspensionBumper>();
+    ASSERT_TRUE(bumper);
+    EXPECT_EQ(bumper->rearRightWheel.wheelCollider.Get(), &car->RearRightWheelCollider->wheelCollider());
+    EXPECT_EQ(bumper->rearRightWheel.defaultSuspensionDistance,
+              car->RearRightWheelCollider->wheelCollider().SuspensionDistance);
 
     Drive({.throttleInput = 0.4f, .steerInput = 1}, 2);
     const Vec3 angles = EulerAngles(Inverse(car->Node().Rotation()) * caliper.Node().Rotation());
