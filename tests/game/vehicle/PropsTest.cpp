@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Joint.h"
@@ -47,7 +48,16 @@ TEST_F(AiDriver, LapsItsLoopAndStopsAfterTheLastLap) {
     ai.currentWaypointIndex = 17;
     ai.stopAfterLap = true;
     ai.stopLap = 2;
-    ASSERT_TRUE(RunUntil([&] { return ai.lap == 2; }, 100));
+    // Its driver turns the wheel into each corner of the loop.
+    const Animator& driver = *car->Node().Find("Seat/Driver")->Get<Animator>();
+    float hardestTurn = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            hardestTurn = std::max(hardestTurn, driver.GetFloat("Steer"));
+            return ai.lap == 2;
+        },
+        100));
+    EXPECT_GT(hardestTurn, 0.5f);
     EXPECT_EQ(ai.totalWaypointPassed, 8);
     RunFor(8);
     EXPECT_LT(car->speed, 1);
