@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "game/vehicle/CarTest.h"
 #include "game/vehicle/accessories/TolvexCarLOD.h"
+#include "game/vehicle/accessories/TolvexCarShadowRotConst.h"
 #include "game/vehicle/accessories/WheelAccessories.h"
 #include "game/vehicle/camera/CameraMounts.h"
 #include "game/vehicle/camera/TolvexCarCamera.h"
@@ -193,6 +194,14 @@ TEST_F(Accessories, CalipersSteerWithoutSpinningAndArmsFollowTheTravel) {
     car->Node().SetPosition(kStart + kUp * 5.0f);
     RunFrames(4);
     EXPECT_NEAR(arm.Node().LocalPosition().y, -0.07f, 0.005f);
+}
+
+TEST_F(Accessories, ABlobShadowLiesFlatAndTurnsOnlyWithTheHeading) {
+    const SceneObject& shadow = SceneObject::Create("Shadow", &car->Node()).Add<TolvexCarShadowRotConst>().Node();
+    car->rigid()->IsKinematic = true;
+    car->Node().SetRotation(Euler(12, 35, -20));
+    RunFrames(1);
+    EXPECT_LT(Angle(shadow.Rotation(), Euler(90, 35, 0)), 0.01f);
 }
 
 }  // namespace
