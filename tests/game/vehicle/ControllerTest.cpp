@@ -265,6 +265,40 @@ TEST_F(Controller, LampsCastBeamsWithTheSettingAndTheReverseLampDrawsATrail) {
     EXPECT_FALSE(trail.Emitting);
 }
 
+TEST_F(Controller, LayersItsEngineSoundsByTheRevsAndTheThrottle) {
+    Spawn();
+    std::vector<std::string> names;
+    for (const SceneObject* source : car->Node().Find("All Audio Sources")->Children()) names.push_back(source->Name);
+    const std::vector<std::string> made = {"Engine Sound High AudioSource",
+                                           "Engine Sound Medium AudioSource",
+                                           "Engine Sound Low AudioSource",
+                                           "Engine Sound High Off AudioSource",
+                                           "Engine Sound Medium Off AudioSource",
+                                           "Engine Sound Low Off AudioSource",
+                                           "Engine Sound Idle AudioSource",
+                                           "Reverse Sound AudioSource",
+                                           "Wind Sound AudioSource",
+                                           "Brake Sound AudioSource",
+                                           "NOS Sound AudioSource",
+                                           "NOS Blow"};
+    ASSERT_GE(names.size(), made.size());
+    EXPECT_EQ(std::vector(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(made.size())), made);
+    EXPECT_EQ(car->engineSoundMedOff->LowPassCutoff, 3000);
+    EXPECT_EQ(car->engineSoundMed->LowPassCutoff, 0);
+
+    // Late in a gear the high layer sounds on the throttle, and its off twin takes over when the throttle is let go.
+    DriveUntil({.throttleInput = 1}, [&] { return car->engineRPM > 0.8f * car->maxEngineRPM; });
+    const auto high = [&] { return car->maxEngineSoundVolume * Clamp01(2 * car->engineRPM / car->maxEngineRPM - 1); };
+    EXPECT_NEAR(car->engineSoundHigh->Volume, high() * car->throttleInput, 1e-3f);
+    EXPECT_NEAR(car->engineSoundHighOff->Volume, high() * (1 - car->throttleInput), 1e-3f);
+    EXPECT_GT(car->engineSoundHigh->Volume, 0.3f);
+    EXPECT_NEAR(car->engineSoundHigh->Pitch,
+                Lerp(car->minEngineSoundPitch, car->maxEngineSoundPitch, car->engineRPM / car->maxEngineRPM), 1e-3f);
+    Drive({}, 0.3f);
+    EXPECT_EQ(car->engineSoundHigh->Volume, 0);
+    EXPECT_NEAR(car->engineSoundHighOff->Volume, high(), 1e-3f);
+}
+
 TEST_F(Controller, GetsUpFromItsRoofAfterThreeSeconds) {
     Spawn();
     car->Node().SetPose(kStart + kUp * 1.6f, Euler(0, 30, 180));
