@@ -299,6 +299,34 @@ TEST_F(Controller, LayersItsEngineSoundsByTheRevsAndTheThrottle) {
     EXPECT_NEAR(car->engineSoundHighOff->Volume, high(), 1e-3f);
 }
 
+TEST_F(Controller, IndicatorsBlinkOnTheirSideWithATickAtTheStartOfEachFlash) {
+    Spawn();
+    const Light& right = *car->Node().Find("IndicatorRearRight")->Get<Light>();
+    const Light& left = *car->Node().Find("IndicatorRearLeft")->Get<Light>();
+    const SoundSource& tick = *car->Node().Find("All Audio Sources/Indicator Sound AudioSource")->Get<SoundSource>();
+    car->indicatorsOn = TolvexCarControllerV::IndicatorsOn::Right;
+    car->indicatorTimer = 0;
+
+    RunFrames(1);
+    EXPECT_TRUE(tick.IsPlaying());
+    const struct {
+        float seconds;
+        bool isLit;
+    } phases[] = {{0.25f, true}, {0.5f, false}, {0.5f, true}};
+    for (const auto [seconds, isLit] : phases) {
+        RunFor(seconds);
+        EXPECT_EQ(right.Intensity > 0.5f, isLit) << car->indicatorTimer;
+        EXPECT_EQ(left.Intensity, 0);
+        if (!isLit) EXPECT_FALSE(tick.IsPlaying());
+    }
+    EXPECT_LT(car->indicatorTimer, 1);
+
+    car->indicatorsOn = TolvexCarControllerV::IndicatorsOn::Off;
+    RunFrames(1);
+    EXPECT_EQ(right.Intensity, 0);
+    EXPECT_EQ(car->indicatorTimer, 0);
+}
+
 TEST_F(Controller, GetsUpFromItsRoofAfterThreeSeconds) {
     Spawn();
     car->Node().SetPose(kStart + kUp * 1.6f, Euler(0, 30, 180));
