@@ -2,10 +2,13 @@
 #include "engine/render/Camera.h"
 #include "game/vehicle/CarTest.h"
 #include "game/vehicle/accessories/TolvexCarLOD.h"
+#include "game/vehicle/accessories/TolvexCarShadowRotConst.h"
 #include "game/vehicle/accessories/WheelAccessories.h"
 #include "game/vehicle/camera/CameraMounts.h"
 #include "game/vehicle/camera/TolvexCarCamera.h"
 #include "game/vehicle/camera/TolvexCarCameraCarSelection.h"
+#include "game/vehicle/camera/TolvexCarMobileUIDrag.h"
+#include "game/vehicle/settings/TolvexCarSettings.h"
 #include "support/Fingers.h"
 
 namespace Ovyn {
@@ -103,6 +106,56 @@ TEST_F(CarCamera, TheSelectionOrbitRestsASecondAfterADrag) {
     EXPECT_GT(orbit.Node().EulerAngles().y, 170);
 }
 
+TEST_F(CarCamera, TheDragAreaOrbitsTheChaseViewOnlyWithTouchControls) {
+    const char* area = R"({"Canvas": {}, "children": {"Area": {"Frame": {"Size": [400, 400]}, "Image": {},
+                           "TolvexCarMobileUIDrag": {}}}})";
+    const auto& hidden = *Build(area).GetInChildren<TolvexCarMobileUIDrag>(Inactive::Include);
+    EXPECT_FALSE(hidden.Node().IsActive());
+    hidden.Node().Parent()->Destroy();
+
+    TolvexCarSettings::Instance().mobileControllerEnabled = true;
+    auto& drag = *Build(area).GetInChildren<TolvexCarMobileUIDrag>();
+    RunFrames(1);
+    const Vec2 stroke{150, -60};
+    Fingers::Slide(Fingers::CenterOf(drag.Node()), stroke);
+    EXPECT_TRUE(drag.isPressing);
+    EXPECT_NEAR(rig->orbitX, stroke.x * rig->orbitXSpeed / 1000, 0.01f);
+    EXPECT_NEAR(rig->orbitY, -stroke.y * rig->orbitYSpeed / 1000, 0.01f);
+    RunFor(0.5f);
+    const float yaw = DeltaAngle(car->Node().EulerAngles().y, rig->Node().EulerAngles().y);
+    EXPECT_NEAR(yaw, rig->orbitX, 0.5f);
+    Fingers::Lift();
+    EXPECT_FALSE(drag.isPressing);
+}
+
+TEST_F(CarCamera, TheLooserChaseJumpsBehindTheCarAndThenTrailsIt) {
+    rig->SetEnabled(false);  // so that only the law under test moves it
+    const auto behind = [&] { return car->Node().PointToWorld({0, 0, -rig->TPSDistance}) + kUp * rig->TPSHeight; };
+    const auto looksAtTheCar = [&] {
+        const Vec3 offset = car->Node().PointToWorld(rig->TPSOffset) - rig->Node().Position();
+        return Angle(rig->Node().Forward(), offset) < 0.1f;
+    };
+    const float step = 3 * kFrame;
+
+    rig->Node().SetPosition(kStart + Vec3(60, 10, 0));
+    rig->TPS2();
+    EXPECT_THAT(rig->Node().Position(), IsNear(behind(), 1e-3f));
+    EXPECT_TRUE(looksAtTheCar());
+
+    rig->Node().SetPosition(behind() + kRight * 10.0f);
+    rig->TPS2();
+    EXPECT_NEAR(Distance(rig->Node().Position(), behind()), 10 * (1 - step), 1e-3f);
+
+    // Under way it aims ahead of that, by a fifteenth of the speed.
+    Reach(54);
+    rig->Node().SetPosition(behind());
+    rig->TPS2();
+    const Vec3 moved = rig->Node().Position() - behind();
+    EXPECT_NEAR(Dot(moved, car->Node().Forward()), car->speed / 15 * step, 1e-3f);
+    EXPECT_NEAR(Length(moved), car->speed / 15 * step, 1e-3f);
+    EXPECT_TRUE(looksAtTheCar());
+}
+
 using Accessories = CarCamera;
 
 TEST_F(Accessories, AFarCarLosesItsSoundsUntilItComesBack) {
@@ -120,10 +173,18 @@ TEST_F(Accessories, AFarCarLosesItsSoundsUntilItComesBack) {
 }
 
 TEST_F(Accessories, CalipersSteerWithoutSpinningAndArmsFollowTheTravel) {
-    auto& caliper = SceneObject::Create("Caliper", &car->Node()).Add<TolvexCarCaliper>();
+    const std::vector<TolvexCarCaliper*> calipers = car->Node().GetAllInChildren<TolvexCarCaliper>();
+    ASSERT_EQ(calipers.size(), 4u);
+    const TolvexCarCaliper& caliper = **std::ranges::find_if(
+        calipers, [&](const TolvexCarCaliper* each) { return each->wheelCollider == car->FrontLeftWheelCollider; });
     auto& arm = SceneObject::Create("Arm", &car->Node()).Add<TolvexCarSuspensionArm>();
-    caliper.wheelCollider = arm.wheelcollider = car->FrontLeftWheelCollider;
+    arm.wheelcollider = car->FrontLeftWheelCollider;
     arm.axis = TolvexCarSuspensionArm::Axis::Y;
+    const auto* bumper = car->Node().Get<TolvexCarSuspensionBumper>();
+    ASSERT_TRUE(bumper);
+    EXPECT_EQ(bumper->rearRightWheel.wheelCollider.Get(), &car->RearRightWheelCollider->wheelCollider());
+    EXPECT_EQ(bumper->rearRightWheel.defaultSuspensionDistance,
+              car->RearRightWheelCollider->wheelCollider().SuspensionDistance);
 
     Drive({.throttleInput = 0.4f, .steerInput = 1}, 2);
     const Vec3 angles = EulerAngles(Inverse(car->Node().Rotation()) * caliper.Node().Rotation());
@@ -133,6 +194,14 @@ TEST_F(Accessories, CalipersSteerWithoutSpinningAndArmsFollowTheTravel) {
     car->Node().SetPosition(kStart + kUp * 5.0f);
     RunFrames(4);
     EXPECT_NEAR(arm.Node().LocalPosition().y, -0.07f, 0.005f);
+}
+
+TEST_F(Accessories, ABlobShadowLiesFlatAndTurnsOnlyWithTheHeading) {
+    const SceneObject& shadow = SceneObject::Create("Shadow", &car->Node()).Add<TolvexCarShadowRotConst>().Node();
+    car->rigid()->IsKinematic = true;
+    car->Node().SetRotation(Euler(12, 35, -20));
+    RunFrames(1);
+    EXPECT_LT(Angle(shadow.Rotation(), Euler(90, 35, 0)), 0.01f);
 }
 
 }  // namespace

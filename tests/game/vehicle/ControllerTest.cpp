@@ -1,8 +1,11 @@
 #include "engine/audio/SoundSource.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/Trail.h"
 #include "game/vehicle/CarTest.h"
 #include "game/vehicle/controller/DriftFeed.h"
+#include "game/vehicle/lights/TolvexCarControllerLight.h"
 #include "game/vehicle/settings/TolvexCarSettings.h"
 #include "game/vehicle/wheels/TolvexSkidmarksManager.h"
 
@@ -186,6 +189,142 @@ TEST_F(Controller, NitrousRefillsAfterAPauseAndAnEmptyTankStopsTheEngine) {
     Drive({.throttleInput = 1}, 0.5f);
     EXPECT_FALSE(car->engineRunning);
     EXPECT_EQ(car->throttleInput, 0);
+}
+
+TEST_F(Controller, TheEngineWarmsWithTheRevsSettlesAtTheWaterAndDrivesTheSameHot) {
+    // Beside a car that does not heat, one that is as hot as it gets drives the same.
+    Spawn();
+    auto& cold = *Place("Player-Cars/Sedan", kStart + kRight * 8.0f).Get<TolvexCarControllerV>();
+    RunFor(1);
+    car->useEngineHeat = true;
+    car->engineHeatRate = 1000;
+    cold.inputs = {.throttleInput = 1};
+    Reach(100);
+    EXPECT_EQ(car->engineHeat, 120);
+    EXPECT_TRUE(car->engineRunning);
+    EXPECT_NEAR(car->speed, cold.speed, 0.5f);
+
+    // Ten times the rates: the revs give rpm / 1000 a second, 1 always goes, and 10 more above the water's 90.
+    car->engineHeatRate = car->engineCoolRate = 10;
+    car->engineHeat = 70;
+    Drive({.throttleInput = 1}, 6);
+    float lowest = 120;
+    float highest = 15;
+    Drive({.throttleInput = 1}, 3, [&] {
+        lowest = std::min(lowest, car->engineHeat);
+        highest = std::max(highest, car->engineHeat);
+    });
+    EXPECT_GT(lowest, 89.6f);
+    EXPECT_LT(highest, 90.4f);
+
+    car->KillOrStartEngine();
+    DriveUntil({.brakeInput = 1}, [&] { return car->engineRPM == 0 && car->speed < 0.1f; });
+    const float stopped = car->engineHeat;
+    Drive({}, 2);
+    EXPECT_NEAR(car->engineHeat, stopped - 2, 0.01f);
+    car->engineHeat = 15.5f;
+    Drive({}, 1);
+    EXPECT_EQ(car->engineHeat, 15);
+}
+
+TEST_F(Controller, LampsCastBeamsWithTheSettingAndTheReverseLampDrawsATrail) {
+    TolvexCarSettings::Instance().useLightProjectorForLightingEffect = true;
+    Spawn();
+    const SceneObject& headLamp = *car->Node().Find("HeadLightLeft");
+    const Light& head = *headLamp.Get<Light>();
+    const Projector& beam = *headLamp.GetInChildren<Projector>();
+    const Projector& tailBeam = *car->Node().Find("BrakeLightLeft")->GetInChildren<Projector>();
+    SceneObject& reverseLamp = *car->Node().Find("ReverseLight");
+    const auto& trail = SceneObject::Create("Trail", &reverseLamp).Add<Trail>();
+    reverseLamp.Get<TolvexCarControllerLight>()->Init();
+
+    RunFor(0.5f);
+    ASSERT_GT(head.Intensity, 0.5f);
+    const Color glow = head.Color * (head.Intensity / 5);
+    EXPECT_THAT(beam.Material->Color.ToVec4(), IsNear(glow.ToVec4(), 1e-4f));
+    EXPECT_EQ(beam.FarClip, 10);
+    EXPECT_EQ(beam.FieldOfView, 40);
+    EXPECT_LT(Angle(beam.Node().LocalRotation(), Quat()), 0.01f);
+    EXPECT_LT(Angle(tailBeam.Node().LocalRotation(), Euler(20, 0, 0)), 0.01f);
+    EXPECT_NE(beam.Material, tailBeam.Material);
+
+    car->highBeamHeadLightsOn = true;
+    RunFrames(2);
+    EXPECT_NEAR(beam.FarClip, 20, 1e-4f);
+    EXPECT_NEAR(beam.FieldOfView, 40 - 10.0f / 3, 1e-4f);
+    headLamp.Get<Light>()->SetEnabled(false);
+    RunFrames(1);
+    EXPECT_FALSE(beam.IsEnabled());
+
+    EXPECT_FALSE(trail.Emitting);
+    DriveUntil({.brakeInput = 1}, [&] { return car->direction == -1; });
+    Drive({.brakeInput = 1}, 0.5f);
+    EXPECT_TRUE(trail.Emitting);
+    EXPECT_EQ(trail.StartColor, reverseLamp.Get<Light>()->Color);
+    Drive({.throttleInput = 1}, 0.5f);
+    EXPECT_FALSE(trail.Emitting);
+}
+
+TEST_F(Controller, LayersItsEngineSoundsByTheRevsAndTheThrottle) {
+    Spawn();
+    std::vector<std::string> names;
+    for (const SceneObject* source : car->Node().Find("All Audio Sources")->Children()) names.push_back(source->Name);
+    const std::vector<std::string> made = {"Engine Sound High AudioSource",
+                                           "Engine Sound Medium AudioSource",
+                                           "Engine Sound Low AudioSource",
+                                           "Engine Sound High Off AudioSource",
+                                           "Engine Sound Medium Off AudioSource",
+                                           "Engine Sound Low Off AudioSource",
+                                           "Engine Sound Idle AudioSource",
+                                           "Reverse Sound AudioSource",
+                                           "Wind Sound AudioSource",
+                                           "Brake Sound AudioSource",
+                                           "NOS Sound AudioSource",
+                                           "NOS Blow"};
+    ASSERT_GE(names.size(), made.size());
+    EXPECT_EQ(std::vector(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(made.size())), made);
+    EXPECT_EQ(car->engineSoundMedOff->LowPassCutoff, 3000);
+    EXPECT_EQ(car->engineSoundMed->LowPassCutoff, 0);
+
+    // Late in a gear the high layer sounds on the throttle, and its off twin takes over when the throttle is let go.
+    DriveUntil({.throttleInput = 1}, [&] { return car->engineRPM > 0.8f * car->maxEngineRPM; });
+    const auto high = [&] { return car->maxEngineSoundVolume * Clamp01(2 * car->engineRPM / car->maxEngineRPM - 1); };
+    EXPECT_NEAR(car->engineSoundHigh->Volume, high() * car->throttleInput, 1e-3f);
+    EXPECT_NEAR(car->engineSoundHighOff->Volume, high() * (1 - car->throttleInput), 1e-3f);
+    EXPECT_GT(car->engineSoundHigh->Volume, 0.3f);
+    EXPECT_NEAR(car->engineSoundHigh->Pitch,
+                Lerp(car->minEngineSoundPitch, car->maxEngineSoundPitch, car->engineRPM / car->maxEngineRPM), 1e-3f);
+    Drive({}, 0.3f);
+    EXPECT_EQ(car->engineSoundHigh->Volume, 0);
+    EXPECT_NEAR(car->engineSoundHighOff->Volume, high(), 1e-3f);
+}
+
+TEST_F(Controller, IndicatorsBlinkOnTheirSideWithATickAtTheStartOfEachFlash) {
+    Spawn();
+    const Light& right = *car->Node().Find("IndicatorRearRight")->Get<Light>();
+    const Light& left = *car->Node().Find("IndicatorRearLeft")->Get<Light>();
+    const SoundSource& tick = *car->Node().Find("All Audio Sources/Indicator Sound AudioSource")->Get<SoundSource>();
+    car->indicatorsOn = TolvexCarControllerV::IndicatorsOn::Right;
+    car->indicatorTimer = 0;
+
+    RunFrames(1);
+    EXPECT_TRUE(tick.IsPlaying());
+    const struct {
+        float seconds;
+        bool isLit;
+    } phases[] = {{0.25f, true}, {0.5f, false}, {0.5f, true}};
+    for (const auto [seconds, isLit] : phases) {
+        RunFor(seconds);
+        EXPECT_EQ(right.Intensity > 0.5f, isLit) << car->indicatorTimer;
+        EXPECT_EQ(left.Intensity, 0);
+        if (!isLit) EXPECT_FALSE(tick.IsPlaying());
+    }
+    EXPECT_LT(car->indicatorTimer, 1);
+
+    car->indicatorsOn = TolvexCarControllerV::IndicatorsOn::Off;
+    RunFrames(1);
+    EXPECT_EQ(right.Intensity, 0);
+    EXPECT_EQ(car->indicatorTimer, 0);
 }
 
 TEST_F(Controller, GetsUpFromItsRoofAfterThreeSeconds) {

@@ -1,9 +1,16 @@
+#include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Joint.h"
 #include "engine/render/Light.h"
+#include "engine/scene/Binding.h"
 #include "game/vehicle/CarTest.h"
 #include "game/vehicle/ai/TolvexAiCarController.h"
 #include "game/vehicle/ai/TolvexCarPoliceSiren.h"
+#include "game/vehicle/camera/CameraMounts.h"
+#include "game/vehicle/damage/TolvexCarDetachablePart.h"
+#include "game/vehicle/lights/TolvexCarControllerLight.h"
+#include "game/vehicle/props/CrashProps.h"
 #include "game/vehicle/props/TolvexCarTruckTrailer.h"
 #include "game/vehicle/props/WeaponShooter.h"
 #include "game/vehicle/tools/TolvexCarRecorder.h"
@@ -41,7 +48,16 @@ TEST_F(AiDriver, LapsItsLoopAndStopsAfterTheLastLap) {
     ai.currentWaypointIndex = 17;
     ai.stopAfterLap = true;
     ai.stopLap = 2;
-    ASSERT_TRUE(RunUntil([&] { return ai.lap == 2; }, 100));
+    // Its driver turns the wheel into each corner of the loop.
+    const Animator& driver = *car->Node().Find("Seat/Driver")->Get<Animator>();
+    float hardestTurn = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            hardestTurn = std::max(hardestTurn, driver.GetFloat("Steer"));
+            return ai.lap == 2;
+        },
+        100));
+    EXPECT_GT(hardestTurn, 0.5f);
     EXPECT_EQ(ai.totalWaypointPassed, 8);
     RunFor(8);
     EXPECT_LT(car->speed, 1);
@@ -151,6 +167,69 @@ TEST_F(Props, HammerPressAndShredderMoveOnTheirHinges) {
     EXPECT_THAT(stroke.Size(), IsNear(Vec3(0, 3.6f, 0), 0.3f));
     EXPECT_GT(drum.Get<RigidBody>()->AngularVelocity().x, 5);
     EXPECT_THAT(drum.LocalPosition(), IsNear(Vec3(0, 1.2f, 0), 0.01f));
+}
+
+TEST_F(Props, ResettingAPieceWhileAuthoringFillsInWhatItLacks) {
+    Spawn();
+    const auto reset = [](Component& component) { EXPECT_TRUE(CallMethod(component, "Reset", {})); };
+    const auto child = [&](const char* name, const Vec3& position) -> SceneObject& {
+        SceneObject& object = SceneObject::Create(name, &car->Node());
+        object.SetLocalPosition(position);
+        return object;
+    };
+
+    // A hood mount hangs on the car without weighing on it.
+    SceneObject& mount = child("Mount", {0, 1, 1});
+    mount.Add<RigidBody>();
+    auto& mountJoint = mount.Add<Joint>();
+    auto& hood = mount.Add<TolvexCarHoodCamera>();
+    mountJoint.ConnectedBody = nullptr;
+    reset(hood);
+    EXPECT_EQ(mountJoint.ConnectedBody.Get(), car->rigid());
+    EXPECT_EQ(mountJoint.ConnectedMassScale, 0);
+
+    // A lamp at the back turns to face out, and its lens glows plainly.
+    SceneObject& lampObject = child("Lamp", {0.5f, 1, -2});
+    lampObject.Add<Light>();
+    auto& lamp = lampObject.Add<TolvexCarControllerLight>();
+    lamp.emission.resize(2);
+    lamp.emission[1].multiplier = 3;
+    lampObject.SetLocalRotation(Quat());
+    reset(lamp);
+    EXPECT_LT(Angle(lampObject.LocalRotation(), Euler(0, 180, 0)), 0.01f);
+    EXPECT_EQ(lamp.emission[1].multiplier, 1);
+
+    // A part gets its centre of mass, a joint to the car and its collider.
+    SceneObject& partObject = child("Flap", {0, 1, -2.2f});
+    auto& box = partObject.Add<BoxCollider>();
+    auto& part = partObject.Add<TolvexCarDetachablePart>();
+    reset(part);
+    ASSERT_TRUE(part.COM);
+    EXPECT_EQ(part.COM->Parent(), &partObject);
+    EXPECT_EQ(part.COM->Name, "COM");
+    EXPECT_EQ(part.partCollider.Get(), &box);
+    ASSERT_TRUE(partObject.Get<Joint>());
+    EXPECT_EQ(partObject.Get<Joint>()->ConnectedBody.Get(), car->rigid());
+
+    // A trailer gets its markers and folders, and its authored weight.
+    auto& trailer = *Build(R"({"TolvexCarTruckTrailer": {}})").Get<TolvexCarTruckTrailer>();
+    reset(trailer);
+    ASSERT_TRUE(trailer.COM);
+    EXPECT_EQ(trailer.COM->Name, "COM");
+    EXPECT_TRUE(trailer.Node().Find("Wheel Models") && trailer.Node().Find("Wheel Colliders"));
+    EXPECT_EQ(trailer.Node().Get<RigidBody>()->Mass, 5000);
+
+    // An attach point becomes a trigger once, and a prop gets its hinge.
+    auto& point = *Build(R"({"TolvexCarTrailerAttachPoint": {}})").Get<TolvexCarTrailerAttachPoint>();
+    reset(point);
+    reset(point);
+    EXPECT_EQ(point.Node().GetAll<BoxCollider>().size(), 1u);
+    EXPECT_TRUE(point.Node().Get<BoxCollider>()->IsTrigger);
+    auto& hammer = *Build(R"({"position": [3, 4, 5], "TolvexCarCrashHammer": {}})").Get<TolvexCarCrashHammer>();
+    reset(hammer);
+    ASSERT_TRUE(hammer.hingePoint);
+    EXPECT_EQ(hammer.hingePoint->Name, "Hinge Point");
+    EXPECT_EQ(hammer.hingePoint->Position(), Vec3(3, 4, 5));
 }
 
 TEST_F(Props, TheLauncherFiresAtItsOwnPaceWhileThePointerIsHeld) {

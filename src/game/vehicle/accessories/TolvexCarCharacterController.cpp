@@ -19,7 +19,7 @@ constexpr float kAlarmingImpact = 2.5f;  // m/s
 void TolvexCarCharacterController::Describe(Description<TolvexCarCharacterController>& type) {
     OVYN_FIELDS(type, animator, driverSteeringParameter, driverShiftingGearParameter, driverDangerParameter,
                 driverReversingParameter);
-    OVYN_STATE(type, steerInput, reversing, impactInput, gearInput);
+    OVYN_STATE(type, steerInput, directionInput, reversing, impactInput, gearInput);
 }
 
 void TolvexCarCharacterController::OnStart() {
@@ -34,7 +34,7 @@ void TolvexCarCharacterController::OnFrame() {
     steerInput = Lerp(steerInput, carController->steerInput, step);
     impactInput = Clamp01(impactInput - step);
     gearInput = carController->changingGear ? 1 : Clamp01(gearInput - step);
-    const float directionInput = carController->LocalVelocity().z;
+    directionInput = carController->LocalVelocity().z;
     reversing = directionInput <= (reversing ? kLookAheadSpeed : kLookBackSpeed);
 
     if (!animator) return;

@@ -18,6 +18,7 @@ public:
     std::string driverReversingParameter;
 
     float steerInput = 0;
+    float directionInput = 0;  ///< m/s forward along the car
     bool reversing = false;
     // Signals that jump to 1 and fade.
     float impactInput = 0;

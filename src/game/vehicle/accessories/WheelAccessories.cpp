@@ -12,6 +12,7 @@ void TolvexCarCaliper::OnStart() {
     }
     newPivot = SceneObject::Create("Pivot_" + Node().Name, &wheelCollider->Node());
     Node().SetParent(newPivot);
+    defLocalRotation = newPivot->LocalRotation();
 }
 
 void TolvexCarCaliper::OnLateFrame() {
@@ -19,7 +20,8 @@ void TolvexCarCaliper::OnLateFrame() {
     const TolvexCarControllerWheelCollider& wheel = *wheelCollider;
     const float side = wheel.IsLeft() ? -1 : 1;
     newPivot->SetPosition(wheel.wheelPosition);
-    newPivot->SetLocalEulerAngles({side * wheel.caster, wheel.wheelCollider().SteerAngle, side * wheel.camber});
+    newPivot->SetLocalRotation(defLocalRotation *
+                               Euler(side * wheel.caster, wheel.wheelCollider().SteerAngle, side * wheel.camber));
 }
 
 void TolvexCarSuspensionArm::Describe(Description<TolvexCarSuspensionArm>& type) {

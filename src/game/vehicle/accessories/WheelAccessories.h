@@ -16,6 +16,7 @@ private:
     void OnLateFrame() override;
 
     Ref<SceneObject> newPivot;
+    Quat defLocalRotation;
 };
 
 /// A model that slides along, or turns about, one of its own axes as its wheel rises and falls.

@@ -11,6 +11,7 @@ constexpr float kTurnPerPixel = 0.02f;
 
 void TolvexCarCameraCarSelection::Describe(Description<TolvexCarCameraCarSelection>& type) {
     OVYN_FIELDS(type, target, distance, xSpeed, ySpeed, yMinLimit, yMaxLimit);
+    OVYN_STATE(type, x, y, selfTurn, selfTurnTime);
 }
 
 float TolvexCarCameraCarSelection::ClampAngle(float angle, float min, float max) {
@@ -33,7 +34,7 @@ void TolvexCarCameraCarSelection::OnLateFrame() {
 
 void TolvexCarCameraCarSelection::OnDrag(const PointerEvent& event) {
     x += event.Delta.x * xSpeed * kTurnPerPixel;
-    y -= event.Delta.y * ySpeed * kTurnPerPixel;
+    y = ClampAngle(y - event.Delta.y * ySpeed * kTurnPerPixel, yMinLimit, yMaxLimit);
     if (target) Place();
     selfTurn = false;
     selfTurnTime = 0;

@@ -15,4 +15,8 @@ void TolvexCarMobileUIDrag::OnDrag(const PointerEvent& event) {
     if (TolvexCarCamera::Instance) TolvexCarCamera::Instance->OnDrag(event.Delta);
 }
 
+void TolvexCarMobileUIDrag::OnDragEnd(const PointerEvent&) {
+    if (TolvexCarSettings::Instance().mobileControllerEnabled) isPressing = false;
+}
+
 }  // namespace Ovyn

@@ -12,7 +12,7 @@ public:
     static void Describe(Description<TolvexCarMobileUIDrag>& type) { OVYN_STATE(type, isPressing); }
 
     void OnDrag(const PointerEvent& event) override;
-    void OnDragEnd(const PointerEvent&) override { isPressing = false; }
+    void OnDragEnd(const PointerEvent&) override;
 
 private:
     void OnCreate() override;

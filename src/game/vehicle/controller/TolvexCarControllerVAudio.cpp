@@ -55,15 +55,16 @@ void TolvexCarControllerV::CreateEngineLayers() {
         return source;
     };
 
+    // The on layers from the top, then the off ones in the same order.
     if (audioType == AudioType::Off) return;
+    const bool hasLow = audioType != AudioType::OneSource;
+    const bool hasMedium = audioType == AudioType::ThreeSource;
     engineSoundHigh = makeLayer("High", engineClipHigh, 50);
+    if (hasMedium) engineSoundMed = makeLayer("Medium", engineClipMed, 50);
+    if (hasLow) engineSoundLow = makeLayer("Low", engineClipLow, 25);
     engineSoundHighOff = makeOffLayer("High Off", engineClipHigh, engineClipHighOff, 50);
-    if (audioType == AudioType::OneSource) return;
-    engineSoundLow = makeLayer("Low", engineClipLow, 25);
-    engineSoundLowOff = makeOffLayer("Low Off", engineClipLow, engineClipLowOff, 25);
-    if (audioType == AudioType::TwoSource) return;
-    engineSoundMed = makeLayer("Medium", engineClipMed, 50);
-    engineSoundMedOff = makeOffLayer("Medium Off", engineClipMed, engineClipMedOff, 50);
+    if (hasMedium) engineSoundMedOff = makeOffLayer("Medium Off", engineClipMed, engineClipMedOff, 50);
+    if (hasLow) engineSoundLowOff = makeOffLayer("Low Off", engineClipLow, engineClipLowOff, 25);
 }
 
 // Makes whichever is missing: nitrous and turbo may be fitted while the car runs.

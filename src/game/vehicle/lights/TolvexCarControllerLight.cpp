@@ -27,7 +27,7 @@ constexpr const char* kIndicatorSoundName = "Indicator Sound AudioSource";
 void CarLight::Describe(Description<CarLight>& type) {
     OVYN_FIELDS(type, lightType, defaultIntensity, inertia, flare, flareBrightness, refreshRate, mainCamera,
                 useEmissionTexture, emission, strength, isBreakable, breakPoint);
-    OVYN_STATE(type, carController, broken);
+    OVYN_STATE(type, carController, broken, indicatorsOn);
     type.Method("Reset", &CarLight::Reset);
 }
 
@@ -129,7 +129,7 @@ void CarLight::FollowCar(TolvexCarControllerV& car) {
         case LightType::HeadLight: return HeadLights(car);
         case LightType::BrakeLight: return Lighting(car.brakeInput >= kLightingBrake ? defaultIntensity : tailGlow);
         case LightType::ReverseLight: return Lighting(litIf(car.direction == -1));
-        case LightType::Indicator: return Indicators(car);
+        case LightType::Indicator: indicatorsOn = car.indicatorsOn; return Indicators(car);
         case LightType::ParkLight: return Lighting(litIf(car.lowBeamHeadLightsOn));
         case LightType::HighBeamHeadLight: return Lighting(litIf(car.highBeamHeadLightsOn), 200, 45);
         case LightType::External: return;
@@ -151,12 +151,12 @@ void CarLight::HeadLights(const TolvexCarControllerV& car) {
 }
 
 void CarLight::Indicators(TolvexCarControllerV& car) {
-    if (car.indicatorsOn == IndicatorsOn::Off) {
+    if (indicatorsOn == IndicatorsOn::Off) {
         car.indicatorTimer = 0;
         return Lighting(0);
     }
     const float side = car.Node().PointToLocal(Node().Position()).x;
-    if ((car.indicatorsOn == IndicatorsOn::Right && side < 0) || (car.indicatorsOn == IndicatorsOn::Left && side > 0)) {
+    if ((indicatorsOn == IndicatorsOn::Right && side < 0) || (indicatorsOn == IndicatorsOn::Left && side > 0)) {
         return Lighting(0);
     }
 
@@ -202,10 +202,10 @@ void CarLight::LensFlare() {
     const Camera* camera = mainCamera ? mainCamera.Get() : Camera::Main();
     if (!camera) return;
 
-    // Brightest head-on, and gone from 100° off the lamp's axis.
+    // Brightest head-on, and gone from 100° off the lamp's axis. Seen straight down the axis, it keeps the last.
     const Vec3 toCamera = camera->Node().Position() - Node().Position();
     const float angle = lightType == LightType::External ? 1 : Angle(Node().Forward(), toCamera);
-    const float finalFlareBrightness = RatioOrZero(4, Length(toCamera)) * flareBrightness * (1 - angle / 100) / 3;
+    if (angle != 0) finalFlareBrightness = RatioOrZero(4, Length(toCamera)) * flareBrightness * (1 - angle / 100) / 3;
     lensFlare->Brightness = finalFlareBrightness * _light->Intensity;
     lensFlare->Color = _light->Color;
 }

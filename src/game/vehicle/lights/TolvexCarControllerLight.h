@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/vehicle/controller/TolvexCarControllerV.h"
 #include "game/vehicle/lights/TolvexCarEmission.h"
 #include "game/vehicle/settings/TolvexCarControllerCore.h"
 
@@ -35,6 +36,8 @@ public:
     bool isBreakable = true;
     int breakPoint = 35;
     bool broken = false;
+    /// The car's, as the lamp last saw it.
+    TolvexCarControllerV::IndicatorsOn indicatorsOn = TolvexCarControllerV::IndicatorsOn::Off;
 
     static void Describe(Description<TolvexCarControllerLight>& type);
 
@@ -73,6 +76,7 @@ private:
     Ref<SoundSource> indicatorSound;
     float orgStrength = 100;
     float refreshTimer = 0;
+    float finalFlareBrightness = 0;  // before the light's intensity
     bool parkLightFound = false;
     bool highBeamLightFound = false;
 };
