@@ -1,3 +1,4 @@
+#include "engine/platform/Preferences.h"
 #include "game/customization/decals/DecalsRuntime.h"
 
 #include "game/customization/Types.h"
@@ -10,6 +11,7 @@ namespace Ovyn::CarCustomization {
 namespace {
 
 using namespace DecalProjection;
+using testing::ElementsAre;
 
 /// A car's decals on a ball in front of the camera. Their one picture is white but for its top left quarter.
 class DecalsRuntimeTest : public PictureTest {
@@ -36,6 +38,31 @@ protected:
     }
 
     Vec3 OnBall(float x, float y) { return SeenAt(Shoot(), {x, y, 3 - std::sqrt(1 - x * x - y * y)}); }
+
+    std::vector<const MeshData*> Shown() const {
+        std::vector<const MeshData*> meshes;
+        for (const DecalsMeshRenderer* renderer : runtime->DecalsScript->DecalsMeshRenderers()) {
+            meshes.push_back(&renderer->MeshRenderer().Mesh->Data());
+        }
+        return meshes;
+    }
+
+    /// The decals' colours in the order of the decal mesh, one entry for each run of a colour.
+    std::vector<std::string> Stack() const {
+        std::vector<std::string> runs;
+        for (const MeshData* mesh : Shown()) {
+            for (const Color& color : mesh->Colors) {
+                if (runs.empty() || runs.back() != color.ToHex()) runs.push_back(color.ToHex());
+            }
+        }
+        return runs;
+    }
+
+    size_t Triangles() const {
+        size_t count = 0;
+        for (const MeshData* mesh : Shown()) count += mesh->Triangles.size() / 3;
+        return count;
+    }
 
     Ref<DecalsRuntime> runtime;
 };
@@ -70,6 +97,40 @@ TEST_F(DecalsRuntimeTest, ADecalWithAnUnknownPictureIsRefusedAndDoesNotSpoilTheO
     runtime->AffectedMeshFilters.clear();
     EXPECT_THROW(runtime->SetDecalImage(-1), DecalError);
     EXPECT_NO_THROW(runtime->UpdateProjector(runtime->Projectors[2]));
+}
+
+TEST_F(DecalsRuntimeTest, ADecalProjectedAgainGoesOnTopUntilTheSlotsAboveItFollow) {
+    const Color colors[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int slot = 0; slot < 3; ++slot) Stick(slot, {0.3f * (slot - 1), 0}, colors[slot]);
+    const auto& slots = runtime->Projectors;
+    EXPECT_THAT(Stack(), ElementsAre("FF0000FF", "00FF00FF", "0000FFFF"));
+    runtime->UpdateProjector(slots[0]);
+    EXPECT_THAT(Stack(), ElementsAre("00FF00FF", "0000FFFF", "FF0000FF"));
+    runtime->UpdateProjector(slots[1]);
+    runtime->UpdateProjector(slots[2]);
+    EXPECT_THAT(Stack(), ElementsAre("FF0000FF", "00FF00FF", "0000FFFF"));
+
+    runtime->SetProjector(-1);
+    EXPECT_EQ(runtime->ActiveProjector, nullptr);
+    runtime->RemoveProjector(slots[1]);
+    runtime->RemoveProjector(slots[1]);
+    EXPECT_THAT(Stack(), ElementsAre("FF0000FF", "0000FFFF"));
+
+    // Paint listed twice takes each decal twice.
+    runtime->RemoveProjector(slots[2]);
+    const size_t once = Triangles();
+    ASSERT_GT(once, 0u);
+    runtime->AffectedMeshFilters.push_back(runtime->AffectedMeshFilters[0]);
+    runtime->UpdateProjector(slots[0]);
+    EXPECT_EQ(Triangles(), 2 * once);
+}
+
+TEST_F(DecalsRuntimeTest, OnlyTheBestQualityLiftsTheLimitOfTheDecalShader) {
+    for (const auto& [stored, limit] : {std::pair(3, 150), {4, 150}, {5, 200}}) {
+        Preferences::SetInt("quality", stored);
+        const DecalsRuntime& car = *Instantiate("Cars/Decals")->Get<DecalsRuntime>();
+        EXPECT_EQ(car.DecalsScript->CurrentMaterial()->DetailLimit, limit) << stored;
+    }
 }
 
 }  // namespace

@@ -63,6 +63,10 @@ TEST_F(LicensePlatesTest, AnEditRewritesTheTwin) {
         EXPECT_EQ(Field(plate, twin).Text(), "") << country;
     }
     EXPECT_EQ(LicenseOman::GetReverseMapping(U'ص'), U'X');
+
+    const LicenseBase& yemen = PlateOf("13");
+    EXPECT_EQ(Field(yemen, "LeftArabicNumber").CharacterLimit, LicenseYemen::LEFT_NUMBER_MAX_LENGTH);
+    EXPECT_EQ(Field(yemen, "RightArabicNumber").CharacterLimit, LicenseYemen::RIGHT_NUMBER_MAX_LENGTH);
 }
 
 TEST_F(LicensePlatesTest, AStringWithoutACountryHasNoTemplate) {

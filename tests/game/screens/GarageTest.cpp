@@ -12,6 +12,7 @@
 #include "game/screens/store/BuyButton.h"
 #include "game/widgets/BackManager.h"
 #include "game/widgets/controls/ButtonToggleGroup.h"
+#include "support/Fingers.h"
 #include "support/GameTest.h"
 
 namespace Ovyn {
@@ -179,6 +180,15 @@ TEST_F(CustomizationMenuTest, ShowsOnePlateForAnyStoredString) {
     Click(*Menu().WritingPanel.NextPlate);
     Click(*Menu().WritingPanel.UpdateLicenseBttn);
     EXPECT_EQ(Car().LicensePlateValue(), "0_");
+}
+
+TEST_F(CustomizationMenuTest, APlateFieldRefusesTheSeparatorOfThePlateString) {
+    ShowMenu(true);
+    Click(*Menu().MainButtons.WritingBttn);
+    Fingers::Tap(*Ref(Menu().WritingPanel.LicensePlateContainer->FindBelow("Ovyn/Face/Number")));
+    Fingers::Type("_C_D");
+    Click(*Menu().WritingPanel.UpdateLicenseBttn);
+    EXPECT_EQ(Car().LicensePlateValue(), "0_TOLVEXCD");
 }
 
 }  // namespace

@@ -53,6 +53,13 @@ TEST_F(NameSettingsTest, TheFirstChangeIsFreeAndTheNextCostsGold) {
     EXPECT_EQ(Profile().UserName, "Second");
 }
 
+TEST_F(NameSettingsTest, ABadWordIsStoredMasked) {
+    ShowEditor();
+    Rename("Big bitch");
+    Confirm();
+    EXPECT_EQ(Profile().UserName, "Big_****");
+}
+
 TEST_F(NameSettingsTest, NothingIsSpentOnANameThatIsTooShortOrCannotBePaidFor) {
     Profile().UserNameChangedAllowed = 0;
     Profile().Currency.Gold = 3000;

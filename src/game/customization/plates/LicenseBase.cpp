@@ -58,6 +58,7 @@ void LicenseBase::SetLicensePlate(const std::string& value) {
     const std::vector<StoredField> stored = GetStyle().Stored;
     const std::vector<std::string> parts = Split(value, kSeparator);
     std::vector<std::string> texts;
+    texts.reserve(stored.size());
     for (size_t i = 0; i < stored.size(); ++i) {
         texts.push_back(parts.size() > stored.size() ? parts[i + 1] : stored[i].Default);
     }
@@ -83,6 +84,15 @@ void LicenseBase::Fill(const std::vector<std::string>& texts) {
 
 void LicenseBase::OnCreate() {
     SetEditable(!IsReadOnly);
+    // The plate string has no escape for its separator, so a typed one would split a field when the plate is read.
+    for (TextInput* field : AllFields()) {
+        const bool isFree = field->Content == TextInput::ContentType::Standard &&
+                            field->Validation == TextInput::CharacterValidation::None && !field->OnValidateInput;
+        if (!isFree) continue;
+        field->OnValidateInput = [](const std::string&, int, char32_t typed) {
+            return typed == kSeparator.front() ? U'\0' : typed;
+        };
+    }
 }
 
 std::vector<TextInput*> LicenseBase::AllFields() const {

@@ -64,9 +64,9 @@ protected:
     virtual Style GetStyle() const = 0;
     /// Takes one text for each stored field. A style with twin fields fills those too.
     virtual void Fill(const std::vector<std::string>& texts);
+    void OnCreate() override;
 
 private:
-    void OnCreate() override;
     std::vector<TextInput*> AllFields() const;
     void SetEditable(bool editable);
 };

@@ -77,13 +77,15 @@ class LicensePalestine : public SideBySideLicense {
     Style GetStyle() const override { return {{0.18f, 0.3f, 0.195f}, {{leftNumber, "KZQ"}, {rightNumber, "1"}}}; }
 };
 
-class LicenseTurkey : public SideBySideLicense {
+class LicenseTurkey : public LicenseBase {
 public:
+    Ref<TextInput> leftNumber;
     Ref<TextInput> letter;
+    Ref<TextInput> rightNumber;
 
     static void Describe(Description<LicenseTurkey>& type) {
-        type.Base<SideBySideLicense>();
-        OVYN_FIELDS(type, letter);
+        type.Base<LicenseBase>();
+        OVYN_FIELDS(type, leftNumber, letter, rightNumber);
     }
 
 private:
@@ -92,13 +94,14 @@ private:
     }
 };
 
-class LicenseDubai : public OneNumberLicense {
+class LicenseDubai : public LicenseBase {
 public:
     Ref<TextInput> letter;
+    Ref<TextInput> number;
 
     static void Describe(Description<LicenseDubai>& type) {
-        type.Base<OneNumberLicense>();
-        OVYN_FIELDS(type, letter);
+        type.Base<LicenseBase>();
+        OVYN_FIELDS(type, letter, number);
     }
 
 private:

@@ -124,6 +124,12 @@ std::string LicenseSudan::InWesternDigits(const std::string& value) const {
     return Shaping::Convert(value, Shaping::DigitMode::English);
 }
 
+void LicenseYemen::OnCreate() {
+    LicenseBase::OnCreate();
+    leftArabicNumber->CharacterLimit = LEFT_NUMBER_MAX_LENGTH;
+    rightArabicNumber->CharacterLimit = RIGHT_NUMBER_MAX_LENGTH;
+}
+
 std::string LicenseYemen::InWesternDigits(const std::string& value) const {
     return Shaping::Shape(value);
 }

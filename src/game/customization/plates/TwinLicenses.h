@@ -102,6 +102,8 @@ public:
     static constexpr int RIGHT_NUMBER_MAX_LENGTH = 6;
 
 private:
+    /// Holds what can be typed to the limits.
+    void OnCreate() override;
     Style GetStyle() const override { return StyleWith({0.26f, 0.17f, 0.16f}); }
     std::string InWesternDigits(const std::string& value) const override;
 };

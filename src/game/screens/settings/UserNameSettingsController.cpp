@@ -1,5 +1,7 @@
 #include "game/screens/settings/UserNameSettingsController.h"
 
+#include <algorithm>
+
 #include "engine/core/Utf8.h"
 #include "engine/text/Shaping.h"
 #include "engine/ui/Button.h"
@@ -24,6 +26,14 @@ const LocalizedString kFreeChange{
     "يمكنك تغيير اسم اللاعب الخاص بك  مجانا للمرة الأولى فقط. التغييرات اللاحقة ستكون مقابل 3000$.",
     "Your player name can be changed for free only once. Next change will be 3000$"};
 const LocalizedString kPaidChange{"تغيير اسم اللاعب الخاص بك مقابل 3000$", "Change your player name for 3000$"};
+
+/// A typed space is kept as an underscore, which would join a bad word to its neighbour and hide it from the filter.
+std::string Masked(std::string name) {
+    std::ranges::replace(name, '_', ' ');
+    name = ProfanityFilter::ReplaceProfanity(name);
+    std::ranges::replace(name, ' ', '_');
+    return name;
+}
 
 void AdoptAccountName() {
     using Cloud::Authentication::CloudAuthClient;
@@ -58,7 +68,7 @@ Routine UserNameSettingsController::DelayedSave(float delay) {
 void UserNameSettingsController::OnCreate() {
     if (!DataManager::Data().InitialUserNameSet) AdoptAccountName();
     ShowStoredName();
-    UsernameInput->SetText(ProfanityFilter::ReplaceProfanity(DataManager::Data().UserName));
+    UsernameInput->SetText(Masked(DataManager::Data().UserName));
     UsernameInput->OnValidateInput = [](const std::string&, int, char32_t typed) {
         return typed == U' ' ? U'_' : typed;
     };
@@ -119,7 +129,7 @@ void UserNameSettingsController::RefuseForLackOfGold() {
 
 void UserNameSettingsController::StoreTypedName() {
     PlayerData& profile = DataManager::Data();
-    profile.UserName = ProfanityFilter::ReplaceProfanity(UsernameInput->Text());
+    profile.UserName = Masked(UsernameInput->Text());
     profile.InitialUserNameSet = true;
     DataManager::SaveData();
     ShowStoredName();
@@ -133,7 +143,7 @@ void UserNameSettingsController::ShowStoredName() {
 
 /// Measured as it would be stored, which is without diacritics.
 bool UserNameSettingsController::IsTypedNameLongEnough() const {
-    return Utf8::Length(ProfanityFilter::ReplaceProfanity(UsernameInput->Text())) >= kShortestName;
+    return Utf8::Length(Masked(UsernameInput->Text())) >= kShortestName;
 }
 
 }  // namespace Ovyn
