@@ -1,11 +1,7 @@
 #include "game/screens/chat/CloudChatUi.h"
 
-#include <algorithm>
-
-#include "engine/core/Utf8.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Frame.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
@@ -15,6 +11,7 @@
 #include "game/profile/DataManager.h"
 #include "game/screens/chat/CloudChatManager.h"
 #include "game/widgets/BackManager.h"
+#include "game/widgets/controls/SmallWidgets.h"
 
 namespace Ovyn {
 
@@ -22,42 +19,9 @@ void ChatBttn::Describe(Description<ChatBttn>& type) {
     OVYN_FIELDS(type, OpenChatBttn, OuterSenderNameTxt, OuterMessageTxt, NewMessagesIndicator);
 }
 
-namespace {
-
-constexpr std::string_view kCut = "\u2026";
-
-/// Shows as much of a player's text as fits on the label's one line, from where the text begins to be read. What
-/// is left out is marked at its end, so an Arabic message keeps its right end and an English one its left.
-void ShowStartOf(Label& label, std::string_view written) {
-    std::u32string letters = Utf8::Decode(written);
-    std::ranges::replace(letters, U'\n', U' ');
-    label.SetText(StringExtension::FixPlayerText(Utf8::Encode(letters)));
-    const SceneObject* box = label.Node().Parent();
-    const Frame* frame = box ? box->Get<Frame>() : nullptr;
-    const float room = frame ? frame->Extent().x : 0;
-    if (room <= 0 || label.PreferredWidth() <= room) return;
-
-    // The longest start that fits, cut before the spaces at its end.
-    const auto shortened = [&](size_t count) {
-        std::u32string start = letters.substr(0, count);
-        while (!start.empty() && start.back() == U' ') start.pop_back();
-        return StringExtension::FixPlayerText(Utf8::Encode(start) + std::string(kCut));
-    };
-    size_t fits = 0;
-    size_t fails = letters.size();
-    while (fails - fits > 1) {
-        const size_t count = (fits + fails) / 2;
-        label.SetText(shortened(count));
-        (label.PreferredWidth() <= room ? fits : fails) = count;
-    }
-    label.SetText(shortened(fits));
-}
-
-}  // namespace
-
 void ChatBttn::Preview(const Cloud::Social::ChatMessage& message) const {
-    if (OuterSenderNameTxt) ShowStartOf(*OuterSenderNameTxt, message.SenderName);
-    if (OuterMessageTxt) ShowStartOf(*OuterMessageTxt, Common::Chat::ReadableText(message.Message));
+    if (OuterSenderNameTxt) OneLineText::Show(*OuterSenderNameTxt, message.SenderName);
+    if (OuterMessageTxt) OneLineText::Show(*OuterMessageTxt, Common::Chat::ReadableText(message.Message));
 }
 
 void ChatBttn::OnStart() {
