@@ -48,6 +48,14 @@ bool HasRightToLeft(std::span<const Letter> letters) {
     return std::ranges::any_of(letters, IsRightToLeft, &Letter::Code);
 }
 
+bool StartsRightToLeft(std::span<const Letter> letters) {
+    for (const Letter& letter : letters) {
+        const FriBidiCharType type = fribidi_get_bidi_type(letter.Code);
+        if (FRIBIDI_IS_LETTER(type)) return FRIBIDI_IS_RTL(type);
+    }
+    return false;
+}
+
 bool IsPresentationForm(char32_t character) {
     return (character >= 0xFB50 && character <= 0xFBFF) || (character >= 0xFE70 && character <= 0xFEFC);
 }

@@ -10,6 +10,9 @@ namespace Ovyn::Bidi {
 
 bool IsRightToLeft(char32_t character);
 bool HasRightToLeft(std::span<const Letter> letters);
+/// Whether the first letter with a direction of its own reads from the right: the direction of a paragraph that is
+/// as people write it.
+bool StartsRightToLeft(std::span<const Letter> letters);
 bool IsPresentationForm(char32_t character);
 
 /// Whether two plain letters join when `second` is written after `first`.

@@ -56,13 +56,22 @@ std::u32string UnfoldPlaceholders(std::u32string_view folded) {
     return text;
 }
 
+/// What orders the words of a paragraph that mixes both directions.
+enum class Context {
+    Arabic,     ///< read from the right if it holds any Arabic
+    English,    ///< read from the left
+    AsWritten,  ///< read from where its first letter with a direction of its own puts it
+};
+
 /// Joins the letters, breaks them into lines with `breakLines` and reorders each line.
 template <class LineBreaker>
-void ToDisplayForm(MarkedText& text, bool leftToRightContext, const LineBreaker& breakLines) {
+void ToDisplayForm(MarkedText& text, Context context, const LineBreaker& breakLines) {
     Bidi::Join(text.Letters);
     std::vector<Letter> display;
     for (const std::span<Letter> paragraph : SplitParagraphs(text.Letters)) {
-        const bool rightToLeft = !leftToRightContext && Bidi::HasRightToLeft(paragraph);
+        const bool rightToLeft = context == Context::AsWritten
+                                     ? Bidi::StartsRightToLeft(paragraph)
+                                     : context == Context::Arabic && Bidi::HasRightToLeft(paragraph);
         for (const std::span<Letter> line : breakLines(paragraph)) {
             Bidi::Reorder(line, rightToLeft);
             display.insert(display.end(), line.begin(), line.end());
@@ -87,7 +96,13 @@ MarkedText PlainWithDigits(std::string_view text, DigitMode digits) {
 
 std::string Convert(std::string_view text, DigitMode digits, bool leftToRightContext) {
     MarkedText marked = PlainWithDigits(text, digits);
-    ToDisplayForm(marked, leftToRightContext, KeepWhole);
+    ToDisplayForm(marked, leftToRightContext ? Context::English : Context::Arabic, KeepWhole);
+    return Utf8::Encode(marked.Write());
+}
+
+std::string ConvertAsWritten(std::string_view text, DigitMode digits) {
+    MarkedText marked = PlainWithDigits(text, digits);
+    ToDisplayForm(marked, Context::AsWritten, KeepWhole);
     return Utf8::Encode(marked.Write());
 }
 
@@ -95,7 +110,7 @@ std::string ConvertWrapped(std::string_view text, float width, const Font& font,
                            DigitMode digits, bool leftToRightContext) {
     const auto advanceOf = [&](const Letter& letter) { return font.Find(letter.Code, style).Advance * fontSize; };
     MarkedText marked = PlainWithDigits(text, digits);
-    ToDisplayForm(marked, leftToRightContext,
+    ToDisplayForm(marked, leftToRightContext ? Context::English : Context::Arabic,
                   [&](std::span<Letter> paragraph) { return BreakLines(paragraph, width, advanceOf); });
     return Utf8::Encode(marked.Write());
 }
@@ -104,7 +119,7 @@ std::string Shape(std::string_view text, bool keepDiacritics, bool hindiDigits) 
     MarkedText marked = MarkedText::Parse(FoldPlaceholders(Utf8::Decode(text)));
     if (!keepDiacritics) std::erase_if(marked.Letters, IsDiacritic);
     ConvertDigits(marked.Letters, hindiDigits ? DigitMode::Arabic : DigitMode::English);
-    ToDisplayForm(marked, false, KeepWhole);
+    ToDisplayForm(marked, Context::Arabic, KeepWhole);
     return Utf8::Encode(UnfoldPlaceholders(marked.Write()));
 }
 

@@ -20,6 +20,10 @@ enum class DigitMode {
 /// ordered as in an English sentence.
 std::string Convert(std::string_view text, DigitMode digits, bool leftToRightContext = false);
 
+/// `Convert` for text that comes without a context, such as a chat message: each paragraph reads in the direction of
+/// its first letter that has one, so "Hi يا شباب" stays an English sentence and "يا شباب hi" an Arabic one.
+std::string ConvertAsWritten(std::string_view text, DigitMode digits);
+
 /// `Convert` after breaking the text into lines no wider than `width`, so that they read top to bottom.
 std::string ConvertWrapped(std::string_view text, float width, const Font& font, float fontSize, FontStyle style,
                            DigitMode digits, bool leftToRightContext = false);

@@ -77,7 +77,9 @@ public:
         std::vector<Letter> letters = text.Letters;
         int nextSource = 0;
         for (const std::span<Letter> paragraph : SplitParagraphs(letters)) {
-            const bool rightToLeft = Bidi::HasRightToLeft(paragraph);
+            // Display form keeps no trace of the order it was written in, so any Arabic in it makes it read from
+            // the right.
+            const bool rightToLeft = shapes ? Bidi::StartsRightToLeft(paragraph) : Bidi::HasRightToLeft(paragraph);
             const size_t end = paragraph.data() + paragraph.size() - letters.data();
             for (const std::span<Letter> line : Break(paragraph, width, rightToLeft)) {
                 AddLine(layout, line, line.empty() ? nextSource : line.front().Source, rightToLeft);

@@ -44,6 +44,18 @@ TEST(Shaping, OrdersMixedWordsByTheContext) {
     EXPECT_EQ(Convert("GT باب", DigitMode::Context, true), "GT " + kBab);
 }
 
+TEST(Shaping, OrdersAPlayersMixedWordsByTheirFirstLetter) {
+    const struct {
+        std::string written, display;
+    } cases[] = {
+        {"GT باب OK", "GT " + kBab + " OK"},
+        {"باب GT سلام", kSalam + " GT " + kBab},
+        {"12 باب OK", "OK " + kBab + " 12"},  // digits have no direction of their own
+        {"GT باب OK\nباب GT سلام", "GT " + kBab + " OK\n" + kSalam + " GT " + kBab},
+    };
+    for (const auto& [written, display] : cases) EXPECT_EQ(ConvertAsWritten(written, DigitMode::English), display);
+}
+
 TEST(Shaping, WrapsWithTheFirstWordsOnTop) {
     const auto wrapped = [](float width) {
         return ConvertWrapped("باب باب سلام", width, Font::Sans(), 100, FontStyle::Normal, DigitMode::English);

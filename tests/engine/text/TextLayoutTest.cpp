@@ -34,6 +34,13 @@ TEST(TextLayout, PutsTheStartOfArabicOnTopWhetherItWasShapedOrNot) {
     }
 }
 
+TEST(TextLayout, ReadsEachParagraphFromWhereItsFirstLetterPutsIt) {
+    const TextStyle style{.Size = 40, .RightToLeft = true};
+    const TextLayout mixed("GT باب OK\nباب GT سلام", Font::Sans(), style, {2000, 500});
+    EXPECT_THAT(Lines(mixed), testing::ElementsAre("GT " + Shaping::Shape("باب") + " OK",
+                                                   Shaping::Shape("سلام") + " GT " + Shaping::Shape("باب")));
+}
+
 TEST(TextLayout, ReadsTagsOnlyInRichText) {
     const std::string text = "a<size=200%><color=#FF0000>b</color></size><i>";
     const TextLayout rich(text, Font::Sans(), {.Size = 20}, {500, 100});

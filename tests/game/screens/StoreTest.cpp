@@ -1,6 +1,7 @@
 #include "game/screens/WidgetScreenTest.h"
 #include "game/screens/store/BuyButton.h"
 #include "game/screens/store/PlayerBadgePopup.h"
+#include "game/widgets/BackManager.h"
 
 namespace Ovyn {
 namespace {
@@ -85,15 +86,28 @@ TEST_F(BadgePopupTest, LendsABadgeOnce) {
     for (int round = 0; round < 2; ++round) {
         OfferAndTap("Widget/Screen/Body/Watch");
         TapAndWait(PopUps::Instance->SingleSubmitBttn.Bttn->Node());
+        EXPECT_EQ(BackManager::HandlerCount(), 0);
     }
     EXPECT_EQ(Profile().SelectedPlayerBadge, Badges::Badge_3);
     ASSERT_EQ(Profile().PlayerBadges.size(), 1u);
     EXPECT_TRUE(Profile().PlayerBadges[0].IsTmp);
 }
 
+TEST_F(BadgePopupTest, TheBackKeyClosesItAndOnlyIt) {
+    BackManager::RegisterBack([] { ADD_FAILURE() << "the screen under the popup closed"; });
+    PlayerBadgePopup::ShowPopupAction(Badges::Badge_3, {});
+    RunFor(1);
+    EXPECT_TRUE(BackManager::PerformBack());
+    RunFor(1);
+    EXPECT_FALSE(At("Widget/Screen").IsActive());
+    EXPECT_EQ(BackManager::HandlerCount(), 1);
+    BackManager::RemoveAll();
+}
+
 TEST_F(BadgePopupTest, HoldsACallerUpOnlyOnceAndLeavesNothingBehind) {
     int resumed = 0;
     OfferAndTap("Widget/Screen/Body/Close", [&] { ++resumed; });
+    EXPECT_EQ(BackManager::HandlerCount(), 0);
     PlayerBadgePopup::ShowPopupAction(Badges::Badge_1, [&] { ++resumed; });
     EXPECT_EQ(resumed, 2);
     EXPECT_FALSE(At("Widget/Screen").IsActive());

@@ -1,8 +1,10 @@
 #include "engine/audio/Mixer.h"
+#include "engine/core/Utf8.h"
 #include "engine/platform/EventJournal.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Links.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Frame.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layouts.h"
@@ -12,6 +14,7 @@
 #include "game/common/text/StringExtension.h"
 #include "game/widgets/controls/ArabicInputs.h"
 #include "game/widgets/controls/ButtonToggleGroup.h"
+#include "game/widgets/controls/SmallWidgets.h"
 #include "game/widgets/controls/UIItemSelector.h"
 #include "game/widgets/settings/SettingsControllers.h"
 #include "support/Fingers.h"
@@ -102,6 +105,38 @@ TEST_F(ControlsTest, SmallWidgetsFollowWhatTheyAreOn) {
     widget.Get<Slider>()->SetValue(0.25f);
     EXPECT_EQ(widget.GetInChildren<Label>()->Text(), "0.25");
     EXPECT_FALSE(widget.Find("Version")->IsActive());
+}
+
+TEST_F(ControlsTest, AOneLineTextKeepsHowAPlayersTextBeginsInEitherDirection) {
+    SceneObject& widget = Show(R"({"Frame": {"Size": [400, 60]}, "Label": {"FontSize": 30, "RichText": false}})");
+    Label& label = *widget.Get<Label>();
+    RunFrames(1);
+    const struct {
+        std::string written, start;
+    } cases[] = {
+        {"ok", "ok"},
+        {"Who wants to race on the Highway? Room 42 is open", "Who wants"},
+        {"مساء الخير يا شباب، من يريد سباقا على الطريق السريع", "مساء الخير"},
+    };
+    for (const auto& [written, start] : cases) {
+        OneLineText::Show(label, written);
+        EXPECT_LE(label.PreferredWidth(), 400) << written;
+        if (written == start) {
+            EXPECT_EQ(label.Text(), written);
+            continue;
+        }
+        const std::u32string letters = Utf8::Decode(label.Text());
+        const size_t kept = std::ranges::count_if(letters, [](char32_t letter) { return letter != U'\u2026'; });
+        EXPECT_EQ(label.Text(),
+                  StringExtension::FixPlayerText(Utf8::Encode(Utf8::Decode(written).substr(0, kept)) + "\u2026"))
+            << written;
+        EXPECT_THAT(label.Text(), HasSubstr(StringExtension::FixPlayerText(start))) << written;
+    }
+
+    // A wider label takes more of the text at once.
+    widget.Get<Frame>()->SetSize({4000, 60});
+    RunFrames(2);
+    EXPECT_EQ(label.Text(), StringExtension::FixPlayerText(cases[2].written));
 }
 
 TEST_F(ControlsTest, AnArabicInputShowsAShapedCopyOrWhenHiddenAMaskedOne) {

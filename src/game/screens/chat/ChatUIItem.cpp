@@ -1,6 +1,7 @@
 #include "game/screens/chat/ChatUIItem.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Frame.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layouts.h"
@@ -68,9 +69,16 @@ void ChatUIItem::SetAsLocalMsg(bool isLocalMsg) {
     if (LanguageSelector::IsArabic()) MsgTxt->Alignment = TextAlignment::Left;
     MsgTimeTxt->Alignment = isLocalMsg ? TextAlignment::Left : TextAlignment::Right;
 
-    if (std::exchange(lastLocalState, isLocalMsg) == isLocalMsg) return;
-    for (Frame* frame : BackgroundRect->Node().GetAllInChildren<Frame>(Inactive::Include)) frame->FlipHorizontally();
-    std::swap(MsgTxt->Margin.Left, MsgTxt->Margin.Right);
+    if (std::exchange(lastLocalState, isLocalMsg) != isLocalMsg) {
+        for (Frame* frame : BackgroundRect->Node().GetAllInChildren<Frame>(Inactive::Include)) {
+            frame->FlipHorizontally();
+        }
+        std::swap(MsgTxt->Margin.Left, MsgTxt->Margin.Right);
+    }
+    // The player's own rows have no flag, so their name lines up with the text below it.
+    if (Frame* name = SenderNameTxt->Node().Get<Frame>()) {
+        (isLocalMsg ? name->Inset.Right : name->Inset.Left) = isLocalMsg ? 0 : nameBesideFlag;
+    }
 }
 
 void ChatUIItem::UpdateTime() {
@@ -78,6 +86,7 @@ void ChatUIItem::UpdateTime() {
 }
 
 void ChatUIItem::OnCreate() {
+    if (const Frame* name = SenderNameTxt->Node().Get<Frame>()) nameBesideFlag = name->Inset.Left;
     ReportBttn->OnClick.Subscribe(*this, [this] { ShowPage(Page::AreYouSure); });
     CancelBttn->OnClick.Subscribe(*this, [this] { ShowPage(Page::Message); });
     YesBttn->OnClick.Subscribe(*this, &ChatUIItem::Report);

@@ -70,6 +70,8 @@ private:
     void Report();
 
     bool lastLocalState = false;
+    /// The name's inset on the side of the flag, in others' rows.
+    float nameBesideFlag = 0;
     DateTime timeReceived;
     std::string senderId;
     std::string messagePath;

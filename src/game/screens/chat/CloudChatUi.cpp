@@ -11,6 +11,7 @@
 #include "game/profile/DataManager.h"
 #include "game/screens/chat/CloudChatManager.h"
 #include "game/widgets/BackManager.h"
+#include "game/widgets/controls/SmallWidgets.h"
 
 namespace Ovyn {
 
@@ -19,9 +20,8 @@ void ChatBttn::Describe(Description<ChatBttn>& type) {
 }
 
 void ChatBttn::Preview(const Cloud::Social::ChatMessage& message) const {
-    if (OuterSenderNameTxt) OuterSenderNameTxt->SetText(StringExtension::FixPlayerText(message.SenderName));
-    if (OuterMessageTxt)
-        OuterMessageTxt->SetText(StringExtension::FixPlayerText(Common::Chat::ReadableText(message.Message)));
+    if (OuterSenderNameTxt) OneLineText::Show(*OuterSenderNameTxt, message.SenderName);
+    if (OuterMessageTxt) OneLineText::Show(*OuterMessageTxt, Common::Chat::ReadableText(message.Message));
 }
 
 void ChatBttn::OnStart() {

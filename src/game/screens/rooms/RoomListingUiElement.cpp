@@ -9,6 +9,7 @@
 #include "game/profile/setup/GameInstance.h"
 #include "game/profile/setup/GameManager.h"
 #include "game/screens/rooms/MultiplayerScreen.h"
+#include "game/widgets/controls/SmallWidgets.h"
 
 namespace Ovyn {
 
@@ -27,8 +28,8 @@ void RoomListingUiElement::OnCreate() {
 void RoomListingUiElement::SetData(const Relay::RoomProperty& roomProperty) {
     room = roomProperty;
     ObjectUniqueId = room.RoomUniqueId;
-    RoomName->SetText(StringExtension::FixPlayerText(room.Name));
-    RoomCreatorName->SetText(StringExtension::FixPlayerText(room.CreatorName));
+    OneLineText::Show(*RoomName, room.Name);
+    OneLineText::Show(*RoomCreatorName, room.CreatorName);
     LocationImg->Sprite = GameInstance::GetMapPreview(room.MapSceneName);
     LocationImg->SetEnabled(LocationImg->Sprite != nullptr);
     SetActive(PrivateIcon, room.IsPrivate);

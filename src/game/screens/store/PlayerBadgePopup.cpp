@@ -7,6 +7,7 @@
 #include "game/profile/DataManager.h"
 #include "game/profile/setup/GameResources.h"
 #include "game/screens/store/AdRewards.h"
+#include "game/widgets/BackManager.h"
 
 namespace Ovyn {
 namespace {
@@ -43,7 +44,16 @@ void PlayerBadgePopup::ShowRandom(Badges selectedBadge) {
     if (std::exchange(isShowingPopup, true)) return;
     WatchAdsBttn->OnClick.Clear();
     WatchAdsBttn->OnClick.Subscribe(*this, [this, selectedBadge] { WatchAdFor(selectedBadge); });
-    Show(false);
+    // The back key closes the popup, not the screen under it, which would leave the popup over the menu.
+    backRegistered = true;
+    Show(true);
+}
+
+// Nothing opens over the popup but the ad, which only closes the back gate, so its action is still the top one.
+// It is taken off rather than performed: with the gate closed, performing it would close the ad instead.
+void PlayerBadgePopup::HidePopup() {
+    if (std::exchange(backRegistered, false)) BackManager::RemoveBack();
+    Hide();
 }
 
 void PlayerBadgePopup::OnStart() {
@@ -59,6 +69,7 @@ void PlayerBadgePopup::OnDestroy() {
 
 void PlayerBadgePopup::OnHidden() {
     isShowingPopup = false;
+    backRegistered = false;
     if (const VoidCallback action = OnHideAction) action();
 }
 

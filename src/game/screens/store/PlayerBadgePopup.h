@@ -28,7 +28,8 @@ public:
     static void Describe(Description<PlayerBadgePopup>& type);
 
     void ShowPopup(Badges selectedBadge, VoidCallback onHideAction);
-    void HidePopup() { Hide(); }
+    /// Also takes the popup's back action off the stack.
+    void HidePopup();
     void ShowRandom(Badges selectedBadge);
 
 private:
@@ -40,6 +41,8 @@ private:
     static inline Ref<PlayerBadgePopup> actionOwner;
 
     bool isShowingPopup = false;
+    /// Whether the back action that hides the present showing is still on the stack.
+    bool backRegistered = false;
 };
 
 }  // namespace Ovyn

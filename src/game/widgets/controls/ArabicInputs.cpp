@@ -45,7 +45,7 @@ Task<> ArabicInputField::UpdateField() {
 
 std::string ArabicInputField::DisplayForm(const std::string& text) const {
     const bool wraps = multiLine && !text.empty() && Shaping::IsRightToLeft(Utf8::Decode(text).front());
-    if (!wraps) return Shaping::Convert(text, Shaping::DigitMode::Context);
+    if (!wraps) return Shaping::ConvertAsWritten(text, Shaping::DigitMode::Context);
 
     const Label& own = *inputField->TextLabel;
     return Shaping::ConvertWrapped(text, own.TextRect().width, Font ? *Font : Font::Sans(), std::trunc(own.FontSize),

@@ -1,16 +1,69 @@
 #include "game/widgets/controls/SmallWidgets.h"
 
+#include <algorithm>
+
+#include "engine/core/Utf8.h"
 #include "engine/platform/AppVersion.h"
+#include "engine/ui/Frame.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/editor/EditorMarks.h"
+#include "game/common/text/StringExtension.h"
 
 namespace Ovyn {
 
 void AppVersionText::OnCreate() {
     if (Label* label = Node().Get<Label>()) label->SetText(fmt::format("v{}", AppVersion()));
+}
+
+namespace {
+
+constexpr std::string_view kCut = "\u2026";
+
+}  // namespace
+
+void OneLineText::Show(Label& label, std::string_view written) {
+    OneLineText& line = label.Node().GetOrAdd<OneLineText>();
+    line.letters = Utf8::Decode(written);
+    std::ranges::replace(line.letters, U'\n', U' ');
+    line.Fit(line.Room());
+}
+
+void OneLineText::OnLateFrame() {
+    if (const float room = Room(); room != fittedTo) Fit(room);
+}
+
+float OneLineText::Room() const {
+    const Label& label = *Node().Get<Label>();
+    const Frame* frame = Node().Get<Frame>();
+    if (frame && !frame->FitWidth) return label.TextRect().width;
+    const SceneObject* box = Node().Parent();
+    const Frame* boxFrame = box ? box->Get<Frame>() : nullptr;
+    return boxFrame ? boxFrame->Extent().x - label.Margin.Total().x : 0;
+}
+
+void OneLineText::Fit(float room) {
+    Label& label = *Node().Get<Label>();
+    fittedTo = room;
+    label.SetText(StringExtension::FixPlayerText(Utf8::Encode(letters)));
+    if (room <= 0 || label.PreferredWidth() - label.Margin.Total().x <= room) return;
+
+    // The longest start that fits, cut before the spaces at its end.
+    const auto shortened = [this](size_t count) {
+        std::u32string start = letters.substr(0, count);
+        while (!start.empty() && start.back() == U' ') start.pop_back();
+        return StringExtension::FixPlayerText(Utf8::Encode(start) + std::string(kCut));
+    };
+    size_t fits = 0;
+    size_t fails = letters.size();
+    while (fails - fits > 1) {
+        const size_t count = (fits + fails) / 2;
+        label.SetText(shortened(count));
+        (label.PreferredWidth() - label.Margin.Total().x <= room ? fits : fails) = count;
+    }
+    label.SetText(shortened(fits));
 }
 
 namespace UI {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -12,6 +14,24 @@ class Label;
 /// Shows "v" and the game's version on the label of its object.
 class AppVersionText : public Component {
     void OnCreate() override;
+};
+
+/// Shows what a player wrote on one line of the label on its object: as much as fits, from where it begins to be
+/// read, with an ellipsis where it was cut. So an Arabic name keeps its right end and an English one its left, in
+/// either direction of the interface. It fits the text again whenever the room for it changes.
+class OneLineText : public Component {
+public:
+    /// Adds the component to the label's object if it has none.
+    static void Show(Label& label, std::string_view written);
+
+private:
+    void OnLateFrame() override;
+    void Fit(float room);
+    /// The width for the text: the label's, or its parent's where the label takes the width of its text.
+    float Room() const;
+
+    std::u32string letters;
+    float fittedTo = -1;
 };
 
 namespace UI {
