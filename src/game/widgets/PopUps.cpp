@@ -1,5 +1,7 @@
 #include "game/widgets/PopUps.h"
 
+#include "engine/audio/SoundSource.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -86,6 +88,11 @@ void PopUps::ShowGenericError(int errorCode, VoidCallback onSubmit) {
 
 void PopUps::ShowGenericError(const std::string& errorCode, VoidCallback onSubmit) {
     ShowError(Fill(Translation::Get("error-msg-with-code"), errorCode), std::move(onSubmit));
+}
+
+void PopUps::ShowReward(const std::string& message) {
+    SoundSource::PlayOnce(Assets::Load<SoundClip>("Interface/Reward"));
+    ShowSingleBttnPopup(Translation::GetFixed("congratulations"), message, {}, Translation::GetFixed("ok"));
 }
 
 PopUps* PopUps::Open(Layout layout, const std::string& title, const std::string& msg, bool isMessageMultiline) {

@@ -45,6 +45,9 @@ public:
                                   const std::string& cancelBttnLabel, bool registerBack = false,
                                   bool isMessageMultiline = false);
 
+    /// How every granted reward ends: "congratulations", the message, "ok", and the reward's sound.
+    static void ShowReward(const std::string& message);
+
     static void ShowGenericError(VoidCallback onSubmit = {});
     static void ShowGenericError(int errorCode, VoidCallback onSubmit = {});
     static void ShowGenericError(const std::string& errorCode, VoidCallback onSubmit = {});

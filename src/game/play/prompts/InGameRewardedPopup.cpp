@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/common/text/Translation.h"
 #include "game/online/ads/AdsHelper.h"
+#include "game/widgets/PopUps.h"
 
 namespace Ovyn {
 
@@ -29,7 +30,7 @@ void InGameRewardedPopup::GrantReward() {
     if (std::exchange(isUserGotDoubleN2O, true)) return;
     OnUserWatchedRewardedN2o.Raise();
     Dismiss();
-    Congratulate(Translation::GetFixed("nitro_double"));
+    PopUps::ShowReward(Translation::GetFixed("nitro_double"));
 }
 
 }  // namespace Ovyn

@@ -1,8 +1,6 @@
 #include "game/play/prompts/Prompt.h"
 
-#include "game/common/text/Translation.h"
 #include "game/widgets/BackManager.h"
-#include "game/widgets/PopUps.h"
 
 namespace Ovyn {
 
@@ -30,10 +28,6 @@ Tween Prompt::In() {
 Tween Prompt::Out() {
     isOpen = false;
     return UIPopUpAnimation::Out();
-}
-
-void Prompt::Congratulate(const std::string& message) {
-    PopUps::ShowSingleBttnPopup(Translation::GetFixed("congratulations"), message, {}, Translation::GetFixed("ok"));
 }
 
 }  // namespace Ovyn

@@ -16,10 +16,6 @@ public:
     Tween In() override;
     Tween Out() override;
 
-protected:
-    /// The one-button popup that follows a reward. The message is ready for a label.
-    static void Congratulate(const std::string& message);
-
 private:
     bool isOpen = false;
 };

@@ -75,8 +75,7 @@ void ModeEndUI::Show(const std::string& headline, int reward) {
 
 void ModeEndUI::PayAgain() const {
     DataManager::UpdateGold(rewardAmount);
-    PopUps::ShowSingleBttnPopup(Translation::GetFixed("congratulations"),
-                                Fill(Translation::Get("you_got"), rewardAmount), {}, Translation::GetFixed("ok"));
+    PopUps::ShowReward(Fill(Translation::Get("you_got"), rewardAmount));
 }
 
 }  // namespace Ovyn

@@ -9,6 +9,7 @@
 #include "game/profile/GameCars.h"
 #include "game/screens/garage/CarsPanel.h"
 #include "game/widgets/LoadingScreen.h"
+#include "game/widgets/PopUps.h"
 
 namespace Ovyn {
 namespace {
@@ -71,7 +72,7 @@ void CarTestDrivePopup::Lend() {
     CarsPanelRef->OnCarSelected(GameCars::Instance()->CarList[offeredIndex], offeredIndex, offeredRow,
                                 /*autoUnlock=*/true);
     Dismiss();
-    Congratulate(Translation::Get("test_drive_message"));
+    PopUps::ShowReward(Translation::Get("test_drive_message"));
 }
 
 }  // namespace Ovyn

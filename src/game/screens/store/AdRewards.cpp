@@ -1,7 +1,5 @@
 #include "game/screens/store/AdRewards.h"
 
-#include "engine/audio/SoundSource.h"
-#include "engine/core/Assets.h"
 #include "engine/core/Strings.h"
 #include "game/common/text/Translation.h"
 #include "game/online/ads/AdsHelper.h"
@@ -19,20 +17,15 @@ constexpr int kTokensPerAd = 1;
 void OfferGold(std::string_view placement, int amount) {
     Ads::AdsHelper::ShowRewarded(kAdId, placement, [amount] {
         DataManager::UpdateGold(amount);
-        Congratulate(Fill(Translation::Get("you_got"), amount));
+        PopUps::ShowReward(Fill(Translation::Get("you_got"), amount));
     });
 }
 
 void OfferToken(std::string_view placement) {
     Ads::AdsHelper::ShowRewarded(kAdId, placement, [] {
         DataManager::UpdateVideo(kTokensPerAd);
-        Congratulate(Fill(Translation::Get("you_got_video"), kTokensPerAd));
+        PopUps::ShowReward(Fill(Translation::Get("you_got_video"), kTokensPerAd));
     });
-}
-
-void Congratulate(const std::string& message) {
-    SoundSource::PlayOnce(Assets::Load<SoundClip>("Interface/Reward"));
-    PopUps::ShowSingleBttnPopup(Translation::GetFixed("congratulations"), message, {}, Translation::GetFixed("ok"));
 }
 
 }  // namespace Ovyn::AdRewards

@@ -6,8 +6,8 @@
 #include "game/online/ads/AdsHelper.h"
 #include "game/profile/DataManager.h"
 #include "game/profile/setup/GameResources.h"
-#include "game/screens/store/AdRewards.h"
 #include "game/widgets/BackManager.h"
+#include "game/widgets/PopUps.h"
 
 namespace Ovyn {
 namespace {
@@ -77,7 +77,7 @@ void PlayerBadgePopup::WatchAdFor(Badges badge) {
     Ads::AdsHelper::ShowRewardedByOrder("player_" + NameOf(badge), [popup = Ref(this), badge] {
         Lend(badge);
         if (popup) popup->HidePopup();
-        AdRewards::Congratulate(Translation::GetFixed("vip_badge_reward_msg"));
+        PopUps::ShowReward(Translation::GetFixed("vip_badge_reward_msg"));
     });
 }
 
