@@ -71,6 +71,9 @@ public:
     void ForEachOverlap(const btConvexShape& visitor, const btTransform& pose,
                         const std::function<void(const Overlap&)>& visit) const;
     bool HasSurfaceIn(const Bounds& box) const;
+    /// Whether the other lies wholly inside this box, which spares the search for the depth of their overlap. False
+    /// for any other shape.
+    bool Encloses(const ColliderProxy& other) const;
 
 private:
     struct Triangles {
