@@ -202,5 +202,25 @@ TEST_F(Casts, MeetRoundShapesAndHullsWhereTheyAre) {
     }
 }
 
+TEST_F(Casts, ARepeatedRayFindsWhatAFreshRayFindsFromFurtherAlong) {
+    AddGround();
+    AddBox("Near", {0, 1, 2});
+    SceneObject& ball = SceneObject::Create("Ball");
+    ball.SetPosition({0, 1, 6});
+    ball.Add<SphereCollider>();
+    AddBox("Far", {0, 1, 10}, {3, 3, 1});
+    const Vec3 origin(0, 1, -2);
+    Physics::RepeatedRaycast ray(LayerMask::All(), Triggers::Hit);
+    for (const float from : {0.0f, 3.0f, 5.5f, 8.0f, 11.0f, 13.0f}) {
+        const Vec3 start = origin + kForward * from;
+        const auto repeated = ray.Cast(start, kForward, 20 - from);
+        const auto fresh = Physics::Raycast(start, kForward, 20 - from);
+        ASSERT_EQ(repeated.has_value(), fresh.has_value()) << from;
+        if (!fresh) continue;
+        EXPECT_EQ(repeated->Collider.Get(), fresh->Collider.Get()) << from;
+        EXPECT_EQ(repeated->Distance, fresh->Distance) << from;
+    }
+}
+
 }  // namespace
 }  // namespace Ovyn
