@@ -192,6 +192,8 @@ TEST_F(Casts, MeetRoundShapesAndHullsWhereTheyAre) {
         {{1.2f, 5, 10}, {0, -1, 0}, 10, std::nullopt},
         {{0, 0, 20}, {0, 0, -1}, 9.5f, 9},
         {{0, 0, 20}, {0, 0, -1}, 8.5f, std::nullopt},
+        {{0, 0, 10.5f}, {0, 0, 1}, 5, std::nullopt},
+        {{0, 0, 10}, {0, 0, -1}, 20, 9},
     };
     for (const auto& [origin, direction, length, distance] : cases) {
         SCOPED_TRACE(testing::PrintToString(origin) + " " + testing::PrintToString(direction));

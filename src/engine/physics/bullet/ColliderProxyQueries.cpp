@@ -118,6 +118,14 @@ std::optional<Overlap> OverlapOf(const btConvexShape& visitor, const btTransform
 
 }  // namespace
 
+// Bullet's cast never advances from a point inside, and so finds nothing; it comes to that only after its iterations.
+bool ColliderProxy::IsWellInside(const btVector3& point) const {
+    constexpr float kDepth = 0.001f;  // m below every face
+    if (hullFaces.empty()) return false;
+    return std::ranges::all_of(hullFaces,
+                               [&](const FacePlane& face) { return face.Normal.dot(point) + face.Offset < -kDepth; });
+}
+
 bool ColliderProxy::CastRay(const btVector3& from, const btVector3& to, ShapeHit& nearest) const {
     const btTransform pose = WorldPose();
     const btVector3 start = pose.invXform(from);
@@ -128,7 +136,7 @@ bool ColliderProxy::CastRay(const btVector3& from, const btVector3& to, ShapeHit
     } else if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
         hit = RayIntoBox(static_cast<btBoxShape&>(*shape).getHalfExtentsWithMargin(), start, end - start,
                          nearest.Fraction);
-    } else {
+    } else if (!IsWellInside(start)) {
         hit = RayIntoConvex(*shape, start, end, nearest.Fraction);
     }
     if (hit)
