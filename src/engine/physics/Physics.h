@@ -38,8 +38,8 @@ std::optional<RaycastHit> SphereCast(const Vec3& origin, float radius, const Vec
                                      LayerMask layers = DefaultCastLayers(), Triggers triggers = Triggers::Hit);
 
 /// A ray cast again and again along one line, each time from further along it, as past a car's own parts. The first
-/// cast notes every collider that the line meets, and the later ones try those alone, since from further along it no
-/// other can be met. It is for casts in a row, with no change to the world between them.
+/// cast notes every collider that a cast from further along could meet, and the later ones try those alone. It is for
+/// casts in a row, with no change to the world between them.
 class RepeatedRaycast {
 public:
     RepeatedRaycast(LayerMask layers, Triggers triggers) : layers(layers), triggers(triggers) {}
