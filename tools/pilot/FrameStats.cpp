@@ -34,11 +34,16 @@ Json FrameStats::Report(const Traffic& traffic) {
         return sum / taken.size();
     };
     const double frameSeconds = mean(&Frame::Seconds);
+    double longestInPlay = 0;
+    for (const Frame& frame : taken) {
+        if (!frame.IsBehindLoadingScreen) longestInPlay = std::max(longestInPlay, frame.Seconds);
+    }
     const double gameSeconds = taken.size() * FramePacer::kFrameSeconds;
     return Json::Map{
         {"fps", Rounded(1 / frameSeconds)},
         {"frame_p99_ms", Rounded(1000 * taken[taken.size() * 99 / 100].Seconds)},
         {"frame_max_ms", Rounded(1000 * taken.back().Seconds)},
+        {"frame_max_in_play_ms", Rounded(1000 * longestInPlay)},
         {"game_ms", Rounded(1000 * (frameSeconds - mean(&Frame::DrawSeconds)))},
         {"times_real_time", Rounded(FramePacer::kFrameSeconds / frameSeconds)},
         {"draw_calls", std::lround(mean(&Frame::DrawCalls))},

@@ -16,6 +16,7 @@ public:
         double DrawSeconds = 0;
         int DrawCalls = 0;
         int Triangles = 0;
+        bool IsBehindLoadingScreen = false;  ///< which shows before the frame or after it
     };
 
     /// Totals since the game started.

@@ -6,7 +6,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Group.h"
 #include "game/online/network/Network.h"
+#include "game/widgets/LoadingScreen.h"
 #include "pilot/Commands.h"
 #include "pilot/LabelChecks.h"
 
@@ -15,6 +17,13 @@ namespace {
 
 int FramesIn(float seconds) {
     return RoundToInt(seconds / FramePacer::kFrameSeconds);
+}
+
+// Without creating a loading screen before the game has made its own.
+bool IsLoadingScreenShown() {
+    if (!LoadingScreen::HasInstance()) return false;
+    const Ref<LoadingScreen> screen = LoadingScreen::Instance();
+    return screen && screen->LoadingPanel && screen->LoadingPanel->Node().IsActive();
 }
 
 const Command& FindCommand(std::string_view name) {
@@ -68,13 +77,15 @@ void Pilot::RunFrame() {
     if (game.HasQuit()) throw ScriptFailure("the game has quit");
     if (game.NeedsRealTime()) pacer.WaitForNextFrame();
 
+    const bool isLoadingBefore = IsLoadingScreenShown();
     const auto start = std::chrono::steady_clock::now();
     const double drawingBefore = picture.SecondsDrawing();
     game.RunFrame(FramePacer::kFrameSeconds);
     stats.Add({.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
                .DrawSeconds = picture.SecondsDrawing() - drawingBefore,
                .DrawCalls = picture.Stats().DrawCalls,
-               .Triangles = picture.Stats().Triangles});
+               .Triangles = picture.Stats().Triangles,
+               .IsBehindLoadingScreen = isLoadingBefore || IsLoadingScreenShown()});
     log.FailOnError();
 }
 

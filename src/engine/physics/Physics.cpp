@@ -3,6 +3,15 @@
 #include "engine/physics/bullet/Simulation.h"
 
 namespace Ovyn::Physics {
+namespace {
+
+Simulation::Filter Admitting(LayerMask layers, Triggers triggers) {
+    return [=](const ColliderProxy& collider) {
+        return layers.Has(collider.Source.Node().Layer) && (triggers == Triggers::Hit || !collider.IsTrigger());
+    };
+}
+
+}  // namespace
 
 LayerMask DefaultCastLayers() {
     return ~LayerMask::Of({"Ignore Raycast"});
@@ -23,9 +32,17 @@ std::optional<RaycastHit> SphereCast(const Vec3& origin, float radius, const Vec
     if (!simulation) return std::nullopt;
 
     simulation->CatchUp();
-    return simulation->Cast({origin, Normalized(direction)}, maxDistance, radius, [=](const ColliderProxy& collider) {
-        return layers.Has(collider.Source.Node().Layer) && (triggers == Triggers::Hit || !collider.IsTrigger());
-    });
+    return simulation->Cast({origin, Normalized(direction)}, maxDistance, radius, Admitting(layers, triggers));
+}
+
+std::optional<RaycastHit> RepeatedRaycast::Cast(const Vec3& origin, const Vec3& direction, float maxDistance) {
+    Simulation* simulation = Simulation::Current();
+    if (!simulation) return std::nullopt;
+
+    simulation->CatchUp();
+    const Ray ray{origin, Normalized(direction)};
+    if (std::exchange(hasCast, true)) return simulation->CastAmong(met, ray, maxDistance);
+    return simulation->Cast(ray, maxDistance, Admitting(layers, triggers), met);
 }
 
 }  // namespace Ovyn::Physics

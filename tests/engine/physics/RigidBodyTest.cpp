@@ -109,6 +109,19 @@ TEST_F(Bodies, ATriggerReportsWhatReallyOverlapsItAndStopsNothing) {
     EXPECT_THAT(toCrate.Events, ElementsAre("entered Zone", "inside Zone", "left Zone"));
 }
 
+TEST_F(Bodies, ATurnedBoxTriggerReportsWhatLiesWhollyInsideIt) {
+    AddGround();
+    BoxCollider& zone = AddBox("Zone", {0, 1.5f, 0}, {2, 4, 10});
+    zone.IsTrigger = true;
+    zone.Node().SetRotation(Euler(0, 45, 0));
+    auto& toZone = zone.Node().Add<TouchLog>();
+    AddCrate({2.5f, 0.5f, 2.5f}).Node().Name = "Along";
+    // Inside the box as it would be unturned, and inside its bounds, but beside it.
+    AddCrate({0, 0.5f, 3.5f}).Node().Name = "Beside";
+    RunFor(1);
+    EXPECT_THAT(toZone.Events, ElementsAre("entered Along", "inside Along"));
+}
+
 TEST_F(Bodies, LayersThatAreKeptApartNeitherCollideNorReport) {
     AddGround().Layer = LayerIndex("Character");
     BoxCollider& zone = AddBox("Zone", {0, 2, 0}, {20, 1, 20});
@@ -152,6 +165,63 @@ TEST_F(Casts, FindTheNearestColliderThatTheFilterLets) {
     }
     EXPECT_FALSE(Physics::Raycast(origin, -kUp, 3));
     EXPECT_FALSE(Physics::Raycast({5, -1, 0}, kUp));
+}
+
+TEST_F(Casts, MeetRoundShapesAndHullsWhereTheyAre) {
+    SceneObject& ball = SceneObject::Create("Ball");
+    ball.Add<SphereCollider>().Radius = 1;
+    SceneObject& hull = SceneObject::Create("Hull");
+    hull.SetPosition({0, 0, 10});
+    auto& shape = hull.Add<MeshCollider>();
+    shape.Mesh = BallMesh(1);
+    shape.Convex = true;
+
+    const struct {
+        Vec3 origin;
+        Vec3 direction;
+        float length;
+        std::optional<float> distance;
+    } cases[] = {
+        {{0, 0, -5}, {0, 0, 1}, 10, 4},
+        {{0, 0.9f, -5}, {0, 0, 1}, 10, 5 - std::sqrt(1 - 0.81f)},
+        {{0, 0.98f, -5}, {0, 0, 1}, 10, 5 - std::sqrt(1 - 0.98f * 0.98f)},
+        {{0, 1.05f, -5}, {0, 0, 1}, 10, std::nullopt},
+        {{0, 0, -5}, {0, 0, 1}, 3.9f, std::nullopt},
+        {{0, 5, 10}, {0, -1, 0}, 10, 4},
+        {{0.5f, 5, 10}, {0, -1, 0}, 10, 5 - std::sqrt(1 - 0.25f)},
+        {{1.2f, 5, 10}, {0, -1, 0}, 10, std::nullopt},
+        {{0, 0, 20}, {0, 0, -1}, 9.5f, 9},
+        {{0, 0, 20}, {0, 0, -1}, 8.5f, std::nullopt},
+        {{0, 0, 10.5f}, {0, 0, 1}, 5, std::nullopt},
+        {{0, 0, 10}, {0, 0, -1}, 20, 9},
+    };
+    for (const auto& [origin, direction, length, distance] : cases) {
+        SCOPED_TRACE(testing::PrintToString(origin) + " " + testing::PrintToString(direction));
+        const auto hit = Physics::Raycast(origin, direction, length);
+        ASSERT_EQ(hit.has_value(), distance.has_value()) << length;
+        // The hull's facets lie within the ball that its corners are on.
+        if (distance) EXPECT_NEAR(hit->Distance, *distance, 0.04f) << length;
+    }
+}
+
+TEST_F(Casts, ARepeatedRayFindsWhatAFreshRayFindsFromFurtherAlong) {
+    AddGround();
+    AddBox("Near", {0, 1, 2});
+    SceneObject& ball = SceneObject::Create("Ball");
+    ball.SetPosition({0, 1, 6});
+    ball.Add<SphereCollider>();
+    AddBox("Far", {0, 1, 10}, {3, 3, 1});
+    const Vec3 origin(0, 1, -2);
+    Physics::RepeatedRaycast ray(LayerMask::All(), Triggers::Hit);
+    for (const float from : {0.0f, 3.0f, 5.5f, 8.0f, 11.0f, 13.0f}) {
+        const Vec3 start = origin + kForward * from;
+        const auto repeated = ray.Cast(start, kForward, 20 - from);
+        const auto fresh = Physics::Raycast(start, kForward, 20 - from);
+        ASSERT_EQ(repeated.has_value(), fresh.has_value()) << from;
+        if (!fresh) continue;
+        EXPECT_EQ(repeated->Collider.Get(), fresh->Collider.Get()) << from;
+        EXPECT_EQ(repeated->Distance, fresh->Distance) << from;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/physics/bullet/ColliderProxy.h"
 
+#include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
+
 #include "engine/physics/CapsuleMover.h"
 #include "engine/physics/bullet/BodyProxy.h"
 #include "engine/render/Mesh.h"
@@ -90,6 +92,7 @@ void ColliderProxy::BuildShape() {
     scale = Source.Node().WorldScale();
     shape.reset();
     triangles.reset();
+    hullFaces.clear();
 
     const auto* meshCollider = dynamic_cast<const MeshCollider*>(&Source);
     center = meshCollider ? Vec3() : Source.LocalBounds().Center();
@@ -98,11 +101,32 @@ void ColliderProxy::BuildShape() {
     } else if (const Mesh* mesh = meshCollider->MeshInUse(); mesh && mesh->IsSound() && !mesh->Triangles().empty()) {
         if (meshCollider->Convex) {
             shape = HullOf(*mesh, scale);
+            hullFaces = FacesOf(static_cast<const btConvexHullShape&>(*shape));
         } else {
             BuildTriangles(*mesh);
         }
     }
     if (shape) shape->setUserPointer(&Source);
+}
+
+// From a copy, as a hull with faces of its own would meet other shapes in another way.
+std::vector<ColliderProxy::FacePlane> ColliderProxy::FacesOf(const btConvexHullShape& hull) {
+    btConvexHullShape copy(&hull.getUnscaledPoints()->getX(), hull.getNumPoints());
+    if (!copy.initializePolyhedralFeatures() || !copy.getConvexPolyhedron()) return {};
+    const btConvexPolyhedron& polyhedron = *copy.getConvexPolyhedron();
+    if (polyhedron.m_vertices.size() == 0) return {};
+
+    btVector3 middle(0, 0, 0);
+    for (int i = 0; i < polyhedron.m_vertices.size(); ++i) middle += polyhedron.m_vertices[i];
+    middle /= static_cast<float>(polyhedron.m_vertices.size());
+    std::vector<FacePlane> faces;
+    for (int i = 0; i < polyhedron.m_faces.size(); ++i) {
+        const btScalar* plane = polyhedron.m_faces[i].m_plane;
+        FacePlane face{btVector3(plane[0], plane[1], plane[2]), plane[3]};
+        if (face.Normal.dot(middle) + face.Offset > 0) face = {-face.Normal, -face.Offset};
+        faces.push_back(face);
+    }
+    return faces;
 }
 
 void ColliderProxy::BuildTriangles(const Mesh& mesh) {

@@ -71,6 +71,9 @@ public:
     void ForEachOverlap(const btConvexShape& visitor, const btTransform& pose,
                         const std::function<void(const Overlap&)>& visit) const;
     bool HasSurfaceIn(const Bounds& box) const;
+    /// Whether the other lies wholly inside this box, which spares the search for the depth of their overlap. False
+    /// for any other shape.
+    bool Encloses(const ColliderProxy& other) const;
 
 private:
     struct Triangles {
@@ -80,8 +83,17 @@ private:
         btTriangleInfoMap Edges;
     };
 
+    /// Of a face of a hull: outwards, with `Normal · point + Offset` the height above it.
+    struct FacePlane {
+        btVector3 Normal;
+        float Offset = 0;
+    };
+
+    static std::vector<FacePlane> FacesOf(const btConvexHullShape& hull);
+
     void Withdraw();
     void BuildShape();
+    bool IsWellInside(const btVector3& point) const;
     void BuildTriangles(const Mesh& mesh);
     void Place();
     unsigned PoseVersion() const;
@@ -90,6 +102,7 @@ private:
     btCollisionWorld& world;
     std::unique_ptr<Triangles> triangles;
     std::unique_ptr<btCollisionShape> shape;
+    std::vector<FacePlane> hullFaces;  // none for any other shape
     btCollisionObject object;
     Occupant occupant;
     Vec3 scale;

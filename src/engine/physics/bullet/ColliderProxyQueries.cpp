@@ -61,8 +61,38 @@ std::optional<LocalHit> RayIntoMesh(btBvhTriangleMeshShape& mesh, const btVector
     return nearest.Normal ? std::optional(LocalHit{nearest.m_hitFraction, *nearest.Normal}) : std::nullopt;
 }
 
+// Whether the segment comes within reach of the box before the fraction `limit`.
+bool MayReach(const btVector3& min, const btVector3& max, float reach, const btVector3& from, const btVector3& to,
+              float limit) {
+    const btVector3 way = to - from;
+    float enters = 0;
+    float leaves = limit;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = min[axis] - reach;
+        const float high = max[axis] + reach;
+        if (way[axis] == 0) {
+            if (from[axis] < low || from[axis] > high) return false;
+            continue;
+        }
+        const float first = (low - from[axis]) / way[axis];
+        const float second = (high - from[axis]) / way[axis];
+        enters = std::max(enters, std::min(first, second));
+        leaves = std::min(leaves, std::max(first, second));
+        if (enters > leaves) return false;
+    }
+    return true;
+}
+
 std::optional<LocalHit> RayIntoConvex(const btCollisionShape& shape, const btVector3& from, const btVector3& to,
                                       float limit) {
+    // Bullet's cast is an iteration that stops within 1 cm of the shape: a ray that passes further from its box
+    // cannot hit it, and is spared the iteration.
+    constexpr float kCastReach = 0.05f;  // m beyond the box with its margin
+    btVector3 min;
+    btVector3 max;
+    shape.getAabb(btTransform::getIdentity(), min, max);
+    if (!MayReach(min, max, kCastReach, from, to, limit)) return std::nullopt;
+
     const btQuaternion unturned = btQuaternion::getIdentity();
     btCollisionObject holder;
     btCollisionWorld::ClosestRayResultCallback nearest(from, to);
@@ -88,6 +118,14 @@ std::optional<Overlap> OverlapOf(const btConvexShape& visitor, const btTransform
 
 }  // namespace
 
+// Bullet's cast never advances from a point inside, and so finds nothing; it comes to that only after its iterations.
+bool ColliderProxy::IsWellInside(const btVector3& point) const {
+    constexpr float kDepth = 0.001f;  // m below every face
+    if (hullFaces.empty()) return false;
+    return std::ranges::all_of(hullFaces,
+                               [&](const FacePlane& face) { return face.Normal.dot(point) + face.Offset < -kDepth; });
+}
+
 bool ColliderProxy::CastRay(const btVector3& from, const btVector3& to, ShapeHit& nearest) const {
     const btTransform pose = WorldPose();
     const btVector3 start = pose.invXform(from);
@@ -98,7 +136,7 @@ bool ColliderProxy::CastRay(const btVector3& from, const btVector3& to, ShapeHit
     } else if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
         hit = RayIntoBox(static_cast<btBoxShape&>(*shape).getHalfExtentsWithMargin(), start, end - start,
                          nearest.Fraction);
-    } else {
+    } else if (!IsWellInside(start)) {
         hit = RayIntoConvex(*shape, start, end, nearest.Fraction);
     }
     if (hit)
@@ -153,6 +191,18 @@ bool ColliderProxy::HasSurfaceIn(const Bounds& box) const {
     bool isFound = false;
     ForEachTriangle(box, [&](const btVector3*) { isFound = true; });
     return isFound;
+}
+
+bool ColliderProxy::Encloses(const ColliderProxy& other) const {
+    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    const btVector3 half = static_cast<const btBoxShape&>(*shape).getHalfExtentsWithoutMargin();
+    btVector3 min;
+    btVector3 max;
+    other.shape->getAabb(WorldPose().inverseTimes(other.WorldPose()), min, max);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (min[axis] <= -half[axis] || max[axis] >= half[axis]) return false;
+    }
+    return true;
 }
 
 }  // namespace Ovyn

@@ -251,6 +251,7 @@ void Simulation::FindOverlaps(const ColliderProxy& trigger) {
         const bool eitherMoves = trigger.Body != other.Body || (!other.Body && other.IsMover());
         if (!eitherMoves || &other == &trigger || !LayersMeet(trigger.Source, other.Source)) return;
         if (!other.IsConvex() || !other.HasSurfaceIn(box)) return;
+        if (trigger.Encloses(other)) return touches.AddOverlap(trigger, other);
         other.ForEachOverlap(static_cast<btConvexShape&>(trigger.Shape()), trigger.WorldPose(),
                              [&](const Overlap&) { touches.AddOverlap(trigger, other); });
     });

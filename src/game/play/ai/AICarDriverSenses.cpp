@@ -86,9 +86,9 @@ Vec3 AICarDriver::RayOrigin() const {
 // The rays start inside the car, so they must look past its own bumper and doors.
 std::optional<float> AICarDriver::Clearance(const Vec3& direction, float length) const {
     const Vec3 origin = RayOrigin();
+    Physics::RepeatedRaycast ray(ObstacleLayers, Triggers::Ignore);
     for (float reached = 0; reached < length; reached += kPastOwnCollider) {
-        const auto hit = Physics::Raycast(origin + direction * reached, direction, length - reached, ObstacleLayers,
-                                          Triggers::Ignore);
+        const auto hit = ray.Cast(origin + direction * reached, direction, length - reached);
         if (!hit) break;
         reached += hit->Distance;
         if (!hit->Collider->Node().IsUnder(Node())) return Clamp01(reached / length);
