@@ -13,8 +13,9 @@ protected:
     /// Host and guest play a mode's scripts to their end, and must have printed the same number.
     void ExpectAgreement(const std::string& mode) {
         Process& host = Play("modes/" + mode + "-host");
-        ASSERT_TRUE(Prints(host, "true"));
-        Process& guest = Play("modes/" + mode + "-guest");
+        Process& guest = PlayAndHold("modes/open");
+        ASSERT_TRUE(Prints(host, "true")) << guest.Output();
+        Resume(guest, "modes/" + mode + "-guest");
         ASSERT_TRUE(Finishes(host)) << guest.Output();
         ASSERT_TRUE(Finishes(guest));
         EXPECT_EQ(LastLine(guest), LastLine(host));

@@ -27,16 +27,20 @@ protected:
 
     /// Plays scripts/<script>.pilot.
     Process& Play(const std::string& script, const Player& player = {}) {
-        const std::string number = std::to_string(pilots.size() + 1);
-        const std::vector<std::string> arguments{
-            "--server",
-            player.Via.empty() ? address.ToString() : player.Via,
-            "--data",
-            folder.Path() / (player.DataFolder.empty() ? number : player.DataFolder),
-            "--seed",
-            number,
-            std::filesystem::path(OVYN_SCRIPTS_FOLDER) / (script + ".pilot")};
-        return pilots.emplace_back("ovyn-pilot", arguments, folder.Path() / (number + ".log"));
+        return Start(player, ScriptFile(script).string(), false);
+    }
+
+    /// Plays a script and then waits, the game standing still, until `Resume` names the rest of it. So a player
+    /// who is to come late starts up while the others play.
+    Process& PlayAndHold(const std::string& script, const Player& player = {}) {
+        Process& pilot = Start(player, "-", true);
+        pilot.Write("include " + ScriptFile(script).string() + "\n");
+        return pilot;
+    }
+
+    static void Resume(Process& pilot, const std::string& script) {
+        pilot.Write("include " + ScriptFile(script).string() + "\n");
+        pilot.EndInput();
     }
 
     /// Whether the script gets to a `print` of that value.
@@ -48,6 +52,21 @@ protected:
     static testing::AssertionResult Finishes(Process& process) {
         const bool succeeded = process.Succeeds();
         return testing::AssertionResult(succeeded) << process.Output();
+    }
+
+    static std::filesystem::path ScriptFile(const std::string& script) {
+        return std::filesystem::path(OVYN_SCRIPTS_FOLDER) / (script + ".pilot");
+    }
+
+    Process& Start(const Player& player, const std::string& script, bool takesInput) {
+        const std::string number = std::to_string(pilots.size() + 1);
+        const std::vector<std::string> arguments{
+            "--server", player.Via.empty() ? address.ToString() : player.Via,
+            "--data",   folder.Path() / (player.DataFolder.empty() ? number : player.DataFolder),
+            "--seed",   number,
+            script,
+        };
+        return pilots.emplace_back("ovyn-pilot", arguments, folder.Path() / (number + ".log"), takesInput);
     }
 
     TemporaryFolder folder;

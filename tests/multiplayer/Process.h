@@ -12,7 +12,9 @@ namespace Ovyn {
 /// A program of the build, run with its output in a file. It is killed if it outlives this object.
 class Process {
 public:
-    Process(const std::string& program, std::vector<std::string> arguments, std::filesystem::path outputFile);
+    /// With `takesInput` the program reads what `Write` sends, and otherwise nothing.
+    Process(const std::string& program, std::vector<std::string> arguments, std::filesystem::path outputFile,
+            bool takesInput = false);
     ~Process();
     Process(const Process&) = delete;
 
@@ -20,6 +22,10 @@ public:
     std::optional<std::string> AwaitLine(const std::string& prefix);
     /// Waits for the end; true for exit status 0.
     bool Succeeds();
+    /// Sends text to the program's standard input.
+    void Write(const std::string& text) const;
+    /// Ends the program's standard input.
+    void EndInput();
     void Signal(int signal) const;
     std::string Output() const;
 
@@ -28,6 +34,7 @@ private:
 
     std::filesystem::path outputFile;
     pid_t id = 0;
+    int input = -1;  ///< The writing end of the program's standard input.
     std::optional<int> status;
 };
 

@@ -16,8 +16,10 @@ Vec3 PrintedPosition(Process& pilot) {
 TEST_F(RoomsTest, AHostAPassengerAndALatecomerSeeTheSameDrive) {
     Process& host = Play("free-roam/host");
     Process& passenger = Play("free-roam/passenger");
+    Process& latecomer = PlayAndHold("free-roam/latecomer-waits");
     ASSERT_TRUE(Prints(passenger, "true")) << host.Output();
-    EXPECT_TRUE(Finishes(Play("free-roam/latecomer")));
+    Resume(latecomer, "free-roam/latecomer");
+    EXPECT_TRUE(Finishes(latecomer));
     EXPECT_TRUE(Finishes(host));
     EXPECT_TRUE(Finishes(passenger));
 

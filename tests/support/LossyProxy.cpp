@@ -50,10 +50,15 @@ void LossyProxy::TakeDatagram() {
     sockaddr_in from{};
     socklen_t size = sizeof from;
     const ssize_t length = recvfrom(socket, buffer.data(), buffer.size(), 0, Generic(from), &size);
-    if (length < 0 || std::bernoulli_distribution(quality.Loss)(random)) return;
-
+    if (length < 0) return;
     const bool fromServer = from.sin_port == server.sin_port;
     if (!fromServer) client = from;
+    if (!fromServer && clientLosses > 0) {
+        --clientLosses;
+        return;
+    }
+    if (std::bernoulli_distribution(quality.Loss)(random)) return;
+
     const auto jitter = std::uniform_int_distribution(-quality.Jitter.count(), quality.Jitter.count())(random);
     underWay.emplace(Steady::now() + quality.Delay + std::chrono::milliseconds(jitter),
                      Datagram{fromServer ? client : server, std::string(buffer.data(), length)});

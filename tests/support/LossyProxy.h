@@ -2,6 +2,7 @@
 
 #include <netinet/in.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -25,6 +26,8 @@ public:
 
     /// What the client connects to.
     std::string Address() const;
+    /// Loses the client's next datagrams, whatever the quality says.
+    void LoseFromClient(int count) { clientLosses = count; }
 
 private:
     using Steady = std::chrono::steady_clock;
@@ -42,6 +45,7 @@ private:
     sockaddr_in server;
     sockaddr_in client{};
     std::mt19937 random{1};
+    std::atomic<int> clientLosses = 0;
     std::multimap<Steady::time_point, Datagram> underWay;
     std::jthread carrier;
 };

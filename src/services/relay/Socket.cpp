@@ -14,6 +14,7 @@ constexpr enet_uint32 kConnectTimeoutMs = 10'000;
 constexpr enet_uint32 kPingPeriodMs = 700;  // and up to as much again
 constexpr enet_uint32 kLongestResendPauseMs = 600;
 constexpr enet_uint32 kResendReviewPeriodMs = 100;
+constexpr enet_uint32 kLeavingWaitMs = 10;
 
 std::optional<ENetAddress> Resolve(const Address& address) {
     static const bool initialized = enet_initialize() == 0;
@@ -160,6 +161,26 @@ void Socket::Close(PeerId id, DisconnectCause cause) {
     ENetPeer* peer = entry->second;
     host->Forget(peer);
     enet_peer_disconnect_now(peer, static_cast<enet_uint32>(cause));
+}
+
+void Socket::Leave(PeerId id, DisconnectCause cause, std::chrono::milliseconds patience) {
+    using Steady = std::chrono::steady_clock;
+    const auto entry = host->peers.find(id);
+    if (entry == host->peers.end()) return;
+    ENetPeer* peer = entry->second;
+    if (peer->state != ENET_PEER_STATE_CONNECTED) return Close(id, cause);
+
+    // ENet resends only between waits, so they are short.
+    enet_peer_disconnect(peer, static_cast<enet_uint32>(cause));
+    ENetEvent event;
+    for (const auto deadline = Steady::now() + patience; Steady::now() < deadline;) {
+        const int result = enet_host_service(host->handle, &event, kLeavingWaitMs);
+        if (result < 0) break;
+        if (result > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        if (result > 0 && event.type == ENET_EVENT_TYPE_DISCONNECT && event.peer == peer) return host->Forget(peer);
+    }
+    host->Forget(peer);
+    enet_peer_reset(peer);
 }
 
 void Socket::CloseAll(DisconnectCause cause) {

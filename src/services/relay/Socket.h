@@ -50,6 +50,9 @@ public:
     void Send(std::span<const PeerId> receivers, std::string_view packet, Delivery delivery);
     /// Tells the peer the cause, without waiting for an answer. No event follows.
     void Close(PeerId peer, DisconnectCause cause);
+    /// Tells the peer the cause until it confirms or `patience` is over, so that the news survives a lossy link.
+    /// Everything else that arrives meanwhile is dropped, and no event follows.
+    void Leave(PeerId peer, DisconnectCause cause, std::chrono::milliseconds patience);
     void CloseAll(DisconnectCause cause);
 
     /// Sends what is queued and returns what has arrived, waiting up to `wait` for the first of it.

@@ -49,10 +49,10 @@ protected:
     double ServerTime() const { return clock() + 1000; }
 
     Clock clock = RealTimeClock();
-    std::unique_ptr<Server> server;
     std::string address;
     Witness host{clock};
     Witness guest{clock};
+    std::unique_ptr<Server> server;  ///< Goes first, so that the clients need not wait for it to confirm their leaving.
 };
 
 std::vector<int> NumbersOf(const std::vector<RemoteCall>& calls) {
@@ -85,6 +85,17 @@ TEST_F(UdpTest, ABadLinkLosesDoublesAndReordersNoCallAndStatesStillFlow) {
         return a.State[0].template As<int>() < b.State[0].template As<int>();
     }));
     EXPECT_NEAR(guest.ServerTime(), ServerTime(), 0.05);
+}
+
+TEST_F(UdpTest, APlayerWhoLeavesIsGoneAtOnceThoughTheFirstWordOfItIsLost) {
+    Listen();
+    LossyProxy proxy(server->Port(), {.Delay = 0ms, .Jitter = 0ms, .Loss = 0});
+    ASSERT_TRUE(Meet(Dial(proxy.Address())));
+    proxy.LoseFromClient(1);
+    const double leftAt = clock();
+    guest.Disconnect();
+    ASSERT_TRUE(RunUntil([&] { return host.CurrentRoom()->PlayerCount() == 1; }, {&host}));
+    EXPECT_LT(clock() - leftAt, 3) << "the server waits 10 s on a silent client";
 }
 
 TEST_F(UdpTest, AClientThatIsNotPolledStaysConnectedUntilItsKeepAliveEnds) {

@@ -52,6 +52,7 @@ SceneObject* InstantiateForRoom(const std::string& templatePath, const Vec3& pos
 bool IsPlausible(const Vec3& vector);
 
 // What the client reports, at the start of a frame. Screens listen to RelayManager and RoomManagement instead.
+inline Event<> OnConnected;
 inline Event<> OnReady;
 inline Event<Relay::DisconnectCause> OnDisconnected;
 inline Event<> OnJoinedLobby;

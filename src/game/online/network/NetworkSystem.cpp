@@ -118,6 +118,10 @@ void NetworkSystem::OnJoinedRoom(Relay::EntryRequest request) {
     Network::OnJoinedRoom.Raise(request);
 }
 
+void NetworkSystem::OnConnected() {
+    Network::OnConnected.Raise();
+}
+
 void NetworkSystem::OnReady() {
     Network::OnReady.Raise();
 }

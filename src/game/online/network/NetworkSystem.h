@@ -33,6 +33,7 @@ public:
     void Layout() override;
 
 private:
+    void OnConnected() override;
     void OnReady() override;
     void OnDisconnected(Relay::DisconnectCause cause) override;
     void OnJoinedLobby() override;

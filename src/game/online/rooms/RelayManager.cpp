@@ -40,6 +40,7 @@ void RelayManager::Connect(const std::string& onlineVersion) {
 
 void RelayManager::OnTakeOffice() {
     Node().MakePersistent();
+    Network::OnConnected.Subscribe(*this, [] { DebugLogger.Log("OnConnected()."); });
     Network::OnReady.Subscribe(*this, &RelayManager::OnConnectedToMaster);
     Network::OnJoinedLobby.Subscribe(*this, &RelayManager::OnJoinedLobby);
     Network::OnLeftLobby.Subscribe(*this, &RelayManager::OnLeftLobby);

@@ -42,7 +42,9 @@ void RoomPlayersIndexing::Describe(Description<RoomPlayersIndexing>& type) {
 void RoomPlayersIndexing::OnTakeOffice() {
     Logger.Log(" A new instance created.");
     Node().MakePersistent();
-    // Leaving needs no handler: the client forgets the local player's properties with the room.
+    // The client itself forgets the local player's properties with the room; nothing is sent.
+    Network::OnLeftRoom.Subscribe(*this,
+                                  [] { Logger.Log("OnLeftRoom(), Removing local player index form custom props."); });
     Network::OnJoinedRoom.Subscribe(*this, [this](EntryRequest) { RefreshAfter("OnJoinRefresh()"); });
     Network::OnPlayerEntered.Subscribe(*this, [this](const PlayerPtr&) { RefreshAfter("OnPlayerEnteredRoom()"); });
     Network::OnPlayerLeft.Subscribe(*this, [this](const PlayerPtr&) { RefreshAfter("OnPlayerLeftRoom()"); });

@@ -185,7 +185,7 @@ Traffic Client::Totals() const {
 void Client::Accept(const SocketEvent& event) {
     if (!link) return;
     switch (event.What) {
-        case SocketEvent::Kind::Connected: return SayHello();
+        case SocketEvent::Kind::Connected: SayHello(); return listener.OnConnected();
         case SocketEvent::Kind::Packet: return AcceptPacket(event.Packet);
         case SocketEvent::Kind::Disconnected:
             // It waits its turn like a message, so that a scene that is still loading hears of it once it listens.

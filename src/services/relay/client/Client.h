@@ -31,7 +31,8 @@ public:
     ~Client();
 
     void Connect(std::unique_ptr<Link> link, std::string gameVersion);
-    /// Takes effect at once; the listener hears of it from the next poll.
+    /// Ends the connection before it returns, which takes as long as the server needs to confirm, a second at most.
+    /// The listener hears of it from the next poll.
     void Disconnect(DisconnectCause cause = DisconnectCause::ClientRequest);
 
     /// Reads the link and delivers what has arrived.

@@ -11,6 +11,8 @@ class ClientListener {
 public:
     virtual ~ClientListener() = default;
 
+    /// The link to the server is up; the server has yet to welcome this client.
+    virtual void OnConnected() {}
     /// Connected and outside any room: after connecting, and again after leaving a room.
     virtual void OnReady() {}
     virtual void OnDisconnected(DisconnectCause) {}

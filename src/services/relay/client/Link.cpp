@@ -11,6 +11,7 @@ namespace {
 using Steady = std::chrono::steady_clock;
 
 constexpr auto kKeepAlivePeriod = std::chrono::milliseconds(100);
+constexpr auto kLeavingPatience = std::chrono::seconds(1);  // two or three tries on a slow link
 
 /// A thread of its own looks up the server's name and then answers the server whenever the game does not.
 class UdpLink final : public Link {
@@ -38,11 +39,12 @@ public:
         if (socket) socket->Flush();
     }
 
+    /// Unless the server hears of it, the other players see this one for as long as the server waits on silence.
     void Close(DisconnectCause cause) override {
         const std::scoped_lock lock(mutex);
         if (!socket) return;
-        socket->Flush();
-        socket->Close(server, cause);
+        socket->Flush();  // What was sent before still goes out once.
+        socket->Leave(server, cause, kLeavingPatience);
     }
 
     Traffic Totals() const override {

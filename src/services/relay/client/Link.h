@@ -18,6 +18,7 @@ public:
     virtual std::vector<SocketEvent> Poll() = 0;
     /// Puts what was sent on its way now, not at the next poll.
     virtual void Flush() = 0;
+    /// Waits a moment for the server to confirm, at most a second.
     virtual void Close(DisconnectCause cause) = 0;
     virtual Traffic Totals() const = 0;
 };
