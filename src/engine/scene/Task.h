@@ -125,7 +125,7 @@ public:
     /// What awaiting it gives once it has ended.
     T Result() const {
         if (state) state->RethrowError();
-        if constexpr (!std::is_void_v<T>) return IsCompleted() ? *state->Result : T{};
+        if constexpr (!std::is_void_v<T>) return state && state->Result ? *state->Result : T{};
     }
 
     bool await_ready() const { return !IsRunning(); }
