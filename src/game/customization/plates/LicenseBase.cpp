@@ -58,6 +58,7 @@ void LicenseBase::SetLicensePlate(const std::string& value) {
     const std::vector<StoredField> stored = GetStyle().Stored;
     const std::vector<std::string> parts = Split(value, kSeparator);
     std::vector<std::string> texts;
+    texts.reserve(stored.size());
     for (size_t i = 0; i < stored.size(); ++i) {
         texts.push_back(parts.size() > stored.size() ? parts[i + 1] : stored[i].Default);
     }
