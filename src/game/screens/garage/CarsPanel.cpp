@@ -66,6 +66,7 @@ void CarsPanel::SkinTexturesUi::Init() {
 
 void CarsPanel::SkinTexturesUi::Show(const CarInfo& car, int selectedSkin) {
     HolderRoot->SetActive(!car.SkinTextures.empty());
+    if (!pool) return;
     pool->ResetAllPooledObjects();
     for (int skin = 0; skin < std::ssize(car.SkinTextures); ++skin) {
         const bool hasPreview = car.OverrideSkinPreviews && skin < std::ssize(car.SkinTexturesPreviews);
