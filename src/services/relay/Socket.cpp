@@ -135,8 +135,9 @@ std::unique_ptr<Socket> Socket::Toward(const Address& server, const SocketOption
 }
 
 PeerId Socket::Connect() {
-    if (!host->server) throw std::logic_error("A listening socket connects to no server");
-    ENetPeer* peer = enet_host_connect(host->handle, &*host->server, kChannels, 0);
+    const std::optional<ENetAddress>& server = host->server;
+    if (!server) throw std::logic_error("A listening socket connects to no server");
+    ENetPeer* peer = enet_host_connect(host->handle, &*server, kChannels, 0);
     if (!peer) throw std::logic_error("The socket has no room for another connection");
     SetTimeout(peer, kConnectTimeoutMs);
     return host->Adopt(peer);
