@@ -35,7 +35,8 @@ std::shared_ptr<Mesh> Ground() {
 
 /// Far enough apart for each to drive its circle alone.
 Vec3 StartOf(int car) {
-    return {static_cast<float>(car - kCarCount / 2) * 200, 0.1f, 50};
+    constexpr int kMiddleCar = kCarCount / 2;
+    return {static_cast<float>(car - kMiddleCar) * 200, 0.1f, 50};
 }
 
 struct Game {

@@ -69,10 +69,13 @@ void ChatMessageReaches1000Listeners(benchmark::State& state) {
     Client& sender = clients.front();
     sender.SignInAnonymously({});
     PollUntil(state, clients, [&] { return heard == kListeners && sender.CurrentSession(); });
+    const auto& session = sender.CurrentSession();
+    if (!session) return;  // skipped, with the error that says why
+    const std::string userId = session->Account.UserId;
 
     for (auto _ : state) {
         heard = 0;
-        sender.Write(kMessages + NewPushKey(), Message(sender.CurrentSession()->Account.UserId), {});
+        sender.Write(kMessages + NewPushKey(), Message(userId), {});
         PollUntil(state, clients, [&] { return heard == kListeners; });
     }
 }

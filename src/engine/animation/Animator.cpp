@@ -104,6 +104,7 @@ bool Animator::Holds(const AnimatorCondition& condition) const {
 }
 
 void Animator::FollowTransitions() {
+    if (!current) return;
     const auto holds = [this](const AnimatorCondition& condition) { return Holds(condition); };
     for (const AnimatorTransition& transition : States.at(current->State).Transitions) {
         if (current->Progress < transition.After || !std::ranges::all_of(transition.When, holds)) continue;
@@ -115,7 +116,7 @@ void Animator::FollowTransitions() {
 }
 
 void Animator::Advance(float seconds) {
-    if (current) FollowTransitions();
+    FollowTransitions();
     if (!current) return;
 
     fadedFor += seconds;

@@ -68,7 +68,7 @@ std::vector<fs::path>& Roots() {
 std::optional<fs::path> FindFile(std::string_view folder, std::string_view path, std::string_view extension) {
     if (!StaysInside(path)) return std::nullopt;
     for (const fs::path& root : Roots()) {
-        const fs::path file = root / folder / fmt::format("{}{}", path, extension);
+        fs::path file = root / folder / fmt::format("{}{}", path, extension);
         if (std::error_code ignored; fs::is_regular_file(file, ignored)) return file;
     }
     return std::nullopt;

@@ -60,7 +60,7 @@ void NavAgent::PlanIfMoved() {
 void NavAgent::Plan() {
     const NavMesh* mesh = Navigation::MeshFor(AgentType, AreaMask);
     plannedFrom = Node().Position();
-    path = mesh ? mesh->FindPath(plannedFrom, *destination) : NavPath();
+    path = mesh && destination ? mesh->FindPath(plannedFrom, *destination) : NavPath();
 }
 
 }  // namespace Ovyn

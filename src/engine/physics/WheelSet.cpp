@@ -91,7 +91,7 @@ void WheelSet::FindGround(Corner& corner, const BodyMotion& motion, const Ground
         if (wheel.isGrounded) break;
     }
     wheel.ground = {};
-    if (!wheel.isGrounded) return;
+    if (!wheel.isGrounded || !hit) return;
 
     corner.Forward = Normalized(ProjectOnPlane(heading, hit->Normal));
     corner.Right = Cross(hit->Normal, corner.Forward);

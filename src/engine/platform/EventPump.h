@@ -2,7 +2,7 @@
 
 #include "engine/scene/World.h"
 
-struct _SDL_Sensor;
+struct _SDL_Sensor;  // NOLINT(bugprone-reserved-identifier): the library's own name for its sensor
 
 namespace Ovyn {
 

@@ -30,6 +30,7 @@ std::vector<Lamp> GatherLamps(const View& view, const Frustum& frustum) {
 
     std::ranges::sort(ranked, {}, &std::pair<float, Lamp>::first);
     std::vector<Lamp> lamps;
+    lamps.reserve(ranked.size());
     for (const auto& [rank, lamp] : ranked) lamps.push_back(lamp);
     return lamps;
 }

@@ -62,7 +62,7 @@ public:
             glViewport(0, 0, Screen::Width(), Screen::Height());
         }
         glDisable(GL_DEPTH_TEST);
-        picture ? ShowScene(picture) : ClearToBlack();
+        picture&& scene ? ShowScene(picture, scene->Size()) : ClearToBlack();
         PaintOverlay();
         ReportErrors();
     }
@@ -97,9 +97,9 @@ private:
         return scene->Finish();
     }
 
-    void ShowScene(GLuint picture) {
+    void ShowScene(GLuint picture, glm::ivec2 size) {
         const unsigned features = options.Multisampling > 1 ? 0u : Gl::kSmoothEdges;
-        Gl::Set(device.Programs.Use(Gl::Shader::Resolve, features).TexelSize, 1.0f / Vec2(scene->Size()));
+        Gl::Set(device.Programs.Use(Gl::Shader::Resolve, features).TexelSize, 1.0f / Vec2(size));
         device.Uploads.BindPicture(picture);
         glDisable(GL_BLEND);
         device.FillViewport();

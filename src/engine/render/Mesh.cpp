@@ -49,7 +49,7 @@ std::vector<Vec3> SmoothNormals(std::span<const Vec3> vertices, std::span<const 
     for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
         const auto corners = triangles.subspan(first, 3);
         if (!std::ranges::all_of(corners, isVertex)) continue;
-        const Vec3 origin = vertices[corners[0]];
+        const Vec3& origin = vertices[corners[0]];
         const Vec3 normal = Cross(vertices[corners[1]] - origin, vertices[corners[2]] - origin);
         for (int corner : corners) normals[corner] += normal;
     }

@@ -18,14 +18,19 @@ Graphics& RenderSystem::Device() {
 }
 
 void RenderSystem::BeginFrame() {
-    if (!windowOptions.Offscreen) window->UpdateScreenSize();
+    if (!windowOptions.Offscreen && window) window->UpdateScreenSize();
 }
 
 void RenderSystem::Render() {
     if (!DrawsEveryFrame) return;
     const auto start = std::chrono::steady_clock::now();
-    Device().DrawFrame();
-    windowOptions.Offscreen ? graphics->Wait() : window->Present();
+    Graphics& device = Device();
+    device.DrawFrame();
+    if (windowOptions.Offscreen || !window) {
+        device.Wait();
+    } else {
+        window->Present();
+    }
     secondsDrawing += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

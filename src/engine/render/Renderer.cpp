@@ -13,7 +13,7 @@ std::shared_ptr<Material> Renderer::SharedMaterial(int slot) const {
 }
 
 std::shared_ptr<Material> Renderer::OwnMaterial(int slot) {
-    const std::shared_ptr<Material> present = SharedMaterial(slot);
+    std::shared_ptr<Material> present = SharedMaterial(slot);
     const auto isPresent = [&](const std::weak_ptr<Material>& own) { return own.lock() == present; };
     if (!present || std::ranges::any_of(ownMaterials, isPresent)) return present;
 

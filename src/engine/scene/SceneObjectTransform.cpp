@@ -30,7 +30,8 @@ void SceneObject::SetRotation(const Quat& rotation) {
 }
 
 void SceneObject::SetPose(const Vec3& position, const Quat& rotation) {
-    const Quat turn = rotation;  // it may be this object's own
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): it may be this object's own
+    const Quat turn = rotation;
     SetPosition(position);
     SetRotation(turn);
 }

@@ -80,6 +80,7 @@ void ResumeFlows(WaitPoint point) {
     // Flows begun during the pass wait for the next one.
     for (size_t i = 0, count = flows.size(); i < std::min(count, flows.size()); ++i) {
         if (flows[i]->Point != point || !CanResume(*flows[i])) continue;
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): keeps the flow alive while flows grows
         const auto flow = flows[i];
         try {
             if (!flow->IsReady || flow->IsReady()) flow->Resume();

@@ -124,8 +124,12 @@ public:
 
     /// What awaiting it gives once it has ended.
     T Result() const {
-        if (state) state->RethrowError();
-        if constexpr (!std::is_void_v<T>) return IsCompleted() ? *state->Result : T{};
+        if (!state) return T();
+        state->RethrowError();
+        if constexpr (!std::is_void_v<T>) {
+            if (const auto& result = state->Result) return *result;
+            return T{};
+        }
     }
 
     bool await_ready() const { return !IsRunning(); }

@@ -48,7 +48,7 @@ float Label::PreferredHeight(float width) const {
 
 void Label::Paint(Painter& painter, const Rect&) const {
     const Vec2 origin = TextRect().Min();
-    if (Marks) PaintMarks(painter, origin);
+    if (Marks) PaintMarks(painter, origin, *Marks);
     if (const auto* shadow = FindEnabled<Shadow>(Node())) PaintCopy(painter, origin + shadow->Offset, shadow->Color);
     if (const auto* outline = FindEnabled<Outline>(Node())) {
         for (int i = 0; i < kOutlineCopies; ++i) {
@@ -94,15 +94,15 @@ void Label::PaintCopy(Painter& painter, Vec2 origin, const Ovyn::Color& color) c
     }
 }
 
-void Label::PaintMarks(Painter& painter, Vec2 origin) const {
+void Label::PaintMarks(Painter& painter, Vec2 origin, const TextMarks& marks) const {
     const TextLayout& layout = Typeset();
     for (const PlacedGlyph& glyph : layout.Glyphs()) {
-        if (glyph.Source < Marks->SelectionStart || glyph.Source >= Marks->SelectionEnd) continue;
-        painter.Box(LineBox(origin + glyph.Pen, glyph.Advance, glyph.Size), 0, Marks->Color.WithAlpha(kSelectionAlpha));
+        if (glyph.Source < marks.SelectionStart || glyph.Source >= marks.SelectionEnd) continue;
+        painter.Box(LineBox(origin + glyph.Pen, glyph.Advance, glyph.Size), 0, marks.Color.WithAlpha(kSelectionAlpha));
     }
-    if (!Marks->Caret) return;
-    const Vec2 pen = origin + layout.CaretPosition(*Marks->Caret) - Vec2(kCaretWidth / 2, 0);
-    painter.Box(LineBox(pen, kCaretWidth, layout.FontSize()), 0, Marks->Color);
+    if (!marks.Caret) return;
+    const Vec2 pen = origin + layout.CaretPosition(*marks.Caret) - Vec2(kCaretWidth / 2, 0);
+    painter.Box(LineBox(pen, kCaretWidth, layout.FontSize()), 0, marks.Color);
 }
 
 }  // namespace Ovyn

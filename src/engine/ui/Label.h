@@ -63,7 +63,7 @@ private:
     const TextLayout& Typeset(Cache& cache, const TextStyle& style, Vec2 box) const;
     Vec2 Measure(Cache& cache, float width) const;
     void PaintCopy(Painter& painter, Vec2 origin, const Ovyn::Color& color) const;
-    void PaintMarks(Painter& painter, Vec2 origin) const;
+    void PaintMarks(Painter& painter, Vec2 origin, const TextMarks& marks) const;
 
     std::string text;
     mutable Cache drawn;

@@ -89,6 +89,7 @@ std::vector<Frame*> RowLayout::FilledItems() const {
 
 std::vector<float> RowLayout::Widths(const std::vector<Frame*>& items, float room) const {
     std::vector<float> widths;
+    widths.reserve(items.size());
     for (const Frame* item : items) widths.push_back(item->PreferredWidth());
     ShareRoom(items, widths, room - TotalLength(widths, Spacing));
 
@@ -111,6 +112,7 @@ void ColumnLayout::Arrange(const Rect& area) const {
     const std::vector<Frame*> items = Items();
     const Vec2 room = Padding.Shrink(area).Size();
     std::vector<float> heights;
+    heights.reserve(items.size());
     for (const Frame* item : items) heights.push_back(item->PreferredHeight(WidthOf(*item, room.x)));
     ShareRoom(items, heights, room.y - TotalLength(heights, Spacing));
 

@@ -90,7 +90,7 @@ void DataManager::OnCreate() {
 
 PlayerData& DataManager::Data() {
     if (!data) LoadData();
-    return *data;
+    return *data;  // NOLINT(bugprone-unchecked-optional-access): LoadData always leaves a profile
 }
 
 void DataManager::LoadData() {

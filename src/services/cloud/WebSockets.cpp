@@ -1,6 +1,8 @@
 // The only file that includes the networking library, which is slow to compile.
 #include "services/cloud/WebSockets.h"
 
+// The library's calls that take an error code then return nothing, rather than a copy of it.
+#define BOOST_ASIO_NO_DEPRECATED
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -160,9 +162,10 @@ struct Endpoint {
     std::optional<asio::ssl::context> Tls;
     asio::io_context Io{1};
 
-    void UseTls() {
-        Tls.emplace(asio::ssl::context::tls);
-        SSL_CTX_set_min_proto_version(Tls->native_handle(), TLS1_2_VERSION);
+    asio::ssl::context& UseTls() {
+        asio::ssl::context& context = Tls.emplace(asio::ssl::context::tls);
+        SSL_CTX_set_min_proto_version(context.native_handle(), TLS1_2_VERSION);
+        return context;
     }
 
     std::shared_ptr<Connection> NewConnection(int id) {
@@ -206,9 +209,9 @@ SocketServer::SocketServer(const Address& address, const std::optional<ServerCer
                            onClosed(id, cause);
                        }};
     if (certificate) {
-        state->UseTls();
-        state->Tls->use_certificate_chain_file(certificate->ChainFile);
-        state->Tls->use_private_key_file(certificate->KeyFile, asio::ssl::context::pem);
+        asio::ssl::context& context = state->UseTls();
+        context.use_certificate_chain_file(certificate->ChainFile);
+        context.use_private_key_file(certificate->KeyFile, asio::ssl::context::pem);
     }
     const auto found = tcp::resolver(state->Io).resolve(tcp::v4(), address.Host, std::to_string(address.Port));
     state->Acceptor = tcp::acceptor(state->Io, *found.begin());
@@ -244,11 +247,11 @@ SocketClient::SocketClient(const Address& address, const TlsOptions& tls, Socket
     state->Handlers = std::move(handlers);
     Error error;
     if (tls.Enabled) {
-        state->UseTls();
+        asio::ssl::context& context = state->UseTls();
         if (tls.TrustedCertificate.empty()) {
-            state->Tls->set_default_verify_paths(error);
+            context.set_default_verify_paths(error);
         } else {
-            state->Tls->load_verify_file(tls.TrustedCertificate, error);
+            context.load_verify_file(tls.TrustedCertificate, error);
         }
     }
     state->Link = state->NewConnection(0);

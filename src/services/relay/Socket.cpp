@@ -42,6 +42,7 @@ struct Socket::Host {
     ~Host() { enet_host_destroy(handle); }
 
     PeerId Adopt(ENetPeer* peer) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the peer's user-data field holds our id, never dereferenced
         peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(++lastPeer));
         peers.emplace(lastPeer, peer);
         return lastPeer;
@@ -125,7 +126,8 @@ std::unique_ptr<Socket> Socket::Listen(const Address& address, const SocketOptio
 
 std::unique_ptr<Socket> Socket::Toward(const Address& server, const SocketOptions& options) {
     const std::optional<ENetAddress> remote = Resolve(server);
-    ENetHost* handle = remote ? enet_host_create(nullptr, options.MaxPeers, kChannels, 0, 0) : nullptr;
+    if (!remote) return nullptr;
+    ENetHost* handle = enet_host_create(nullptr, options.MaxPeers, kChannels, 0, 0);
     if (!handle) return nullptr;
     auto host = std::make_unique<Host>(handle, options);
     host->server = remote;
@@ -134,7 +136,9 @@ std::unique_ptr<Socket> Socket::Toward(const Address& server, const SocketOption
 }
 
 PeerId Socket::Connect() {
-    ENetPeer* peer = enet_host_connect(host->handle, &host->server.value(), kChannels, 0);
+    const std::optional<ENetAddress>& server = host->server;
+    if (!server) throw std::logic_error("A listening socket connects to no server");
+    ENetPeer* peer = enet_host_connect(host->handle, &*server, kChannels, 0);
     if (!peer) throw std::logic_error("The socket has no room for another connection");
     SetTimeout(peer, kConnectTimeoutMs);
     return host->Adopt(peer);

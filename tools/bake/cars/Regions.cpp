@@ -65,7 +65,7 @@ Region View::Inside(Outline outline) const {
     if (SignedArea(outline) < 0) std::ranges::reverse(outline);
     Region region = reach;
     for (size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 corner = outline[i];
+        const Vec2& corner = outline[i];
         const Vec2 along = glm::normalize(outline[(i + 1) % outline.size()] - corner);
         region.push_back([corner, along, project = project](const ShellPoint& point) {
             return glm::dot(project(point) - corner, Vec2(along.y, -along.x));

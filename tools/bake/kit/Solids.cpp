@@ -29,11 +29,11 @@ Shape Grid(int columns, int rows, const std::function<Vec3(int column, int row)>
 
 /// Whether the corner at `at` of a counter-clockwise loop is convex and holds no other corner.
 bool IsEar(const Outline& outline, const std::vector<unsigned>& loop, size_t at) {
-    const Vec2 a = outline[loop[(at + loop.size() - 1) % loop.size()]];
-    const Vec2 b = outline[loop[at]];
-    const Vec2 c = outline[loop[(at + 1) % loop.size()]];
+    const Vec2& a = outline[loop[(at + loop.size() - 1) % loop.size()]];
+    const Vec2& b = outline[loop[at]];
+    const Vec2& c = outline[loop[(at + 1) % loop.size()]];
     return Cross(b - a, c - b) > 0 && std::ranges::none_of(loop, [&](unsigned index) {
-               const Vec2 p = outline[index];
+               const Vec2& p = outline[index];
                if (p == a || p == b || p == c) return false;
                return Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
            });
@@ -56,8 +56,10 @@ Shape RoundedBox(Vec3 size, float radius, int steps) {
     const Vec3 core = glm::max(size / 2.0f - radius, 0.0f);
     const int points = steps + 1;
     const auto normalAt = [&](int column, int row) {
-        const float yaw = (static_cast<float>(column / points) + Fraction(column % points, steps)) * kPi / 2;
-        const float pitch = (static_cast<float>(row / points - 1) + Fraction(row % points, steps)) * kPi / 2;
+        const int around = column / points;  // whole quarter turns
+        const int up = row / points - 1;
+        const float yaw = (static_cast<float>(around) + Fraction(column % points, steps)) * kPi / 2;
+        const float pitch = (static_cast<float>(up) + Fraction(row % points, steps)) * kPi / 2;
         return Vec3(std::cos(yaw) * std::cos(pitch), std::sin(pitch), std::sin(yaw) * std::cos(pitch));
     };
     const auto placeAt = [&](int column, int row) {

@@ -70,7 +70,7 @@ void Part::Build(Scenery& scenery, Site& site, const Mat4& parent, const Style& 
 
 Shape Part::FigureIn(const Style& style) const {
     if (routeFigure && !style.route) source["route"].Fail("is missing");
-    Shape shape = routeFigure ? routeFigure(**style.route) : figure;
+    Shape shape = routeFigure && style.route ? routeFigure(**style.route) : figure;
     if (style.material == kSignMaterial) {
         if (!style.sign) source["sign"].Fail("is missing");
         ShowSign(shape, *style.sign);

@@ -20,6 +20,7 @@ void WriteNavigation(const Recipe& recipe, const Scenery& scenery, Vec3 origin, 
     for (const Recipe& solid : recipe["solids"].Items(1)) ground.Add(scenery.Collider(solid.Choice(kSolids)));
 
     std::vector<Vec3> positions;
+    positions.reserve(ground.vertices.size());
     std::vector<std::uint32_t> indices;
     for (const Vertex& vertex : ground.vertices) positions.push_back(vertex.position + origin);
     for (const Triangle& triangle : ground.triangles)

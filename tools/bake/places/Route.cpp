@@ -110,6 +110,7 @@ std::vector<Station> Route::Stretch(float from, float to, float step) const {
 
 std::vector<Vec2> Route::Outline() const {
     std::vector<Vec2> outline;
+    outline.reserve(stations.size());
     for (const Station& station : stations) outline.push_back(station.position);
     if (closed) outline.pop_back();
     return outline;

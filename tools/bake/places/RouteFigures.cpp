@@ -82,8 +82,8 @@ RouteFigure ReadSweep(const Recipe& part) {
 Outline Clipped(const Outline& outline, int axis, float limit, float side) {
     Outline kept;
     for (size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 a = outline[i];
-        const Vec2 b = outline[(i + 1) % outline.size()];
+        const Vec2& a = outline[i];
+        const Vec2& b = outline[(i + 1) % outline.size()];
         const float depthA = (a[axis] - limit) * side;
         const float depthB = (b[axis] - limit) * side;
         if (depthA >= 0) kept.push_back(a);

@@ -57,7 +57,7 @@ void JointProxy::ReturnToRestPose() const {
 
 void JointProxy::Release() {
     if (constraint) {
-        built->Own->Bullet().activate();
+        if (built) built->Own->Bullet().activate();
         world.removeConstraint(constraint.get());
     }
     if (leader) world.removeRigidBody(&leader->Body);
@@ -97,7 +97,7 @@ btRigidBody& JointProxy::AddLeader() {
 }
 
 void JointProxy::FollowLeader() {
-    if (!leader || !built->Connected) return;
+    if (!leader || !built || !built->Connected) return;
     const btRigidBody& connected = built->Connected->Bullet();
     leader->Body.setWorldTransform(connected.getWorldTransform());
     leader->Body.setLinearVelocity(connected.getLinearVelocity());

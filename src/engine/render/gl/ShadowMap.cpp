@@ -26,6 +26,7 @@ ShadowMap::ShadowMap() {
 }
 
 void ShadowMap::Paint(Device& device, const Shot& shot) const {
+    if (!shot.Shadows) return;
     glBindFramebuffer(GL_FRAMEBUFFER, frame);
     glViewport(0, 0, ShadowBox::kMapWidth, ShadowBox::kMapHeight);
     glEnable(GL_DEPTH_TEST);

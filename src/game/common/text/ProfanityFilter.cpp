@@ -41,7 +41,9 @@ const std::vector<Pattern>& Patterns() {
 std::string StripTashkeel(std::string_view text) {
     static const Pattern diacritics(UNICODE_TASHKEEL);
     // Repaired, a malformed byte between two letters is a separator like any other symbol.
-    return diacritics.ReplaceAll(Utf8::Repaired(text), "").value();
+    const std::string repaired = Utf8::Repaired(text);
+    // One class never backtracks; were the search to give up all the same, the lists would see the diacritics.
+    return diacritics.ReplaceAll(repaired, "").value_or(repaired);
 }
 
 std::vector<bool> ProfaneBytes(const std::string& text) {

@@ -79,7 +79,7 @@ public:
 
     std::string Spell(std::string_view spelling) {
         const std::size_t mark = std::min(spelling.find_first_of("/*"), spelling.size());
-        const std::string word = SpellLetters(ReadLetters(spelling.substr(0, mark), alphabet));
+        std::string word = SpellLetters(ReadLetters(spelling.substr(0, mark), alphabet));
         if (mark == spelling.size()) return word;
         if (spelling[mark] == '*') return word + std::string(kRestOfWord);
         return fmt::format("{}(?!{}*(?i:{}))", word, UNICODE_SPECIAL_CHARS, spelling.substr(mark + 1));

@@ -59,7 +59,8 @@ void DecodeImage(Reply& reply) {
 
 template <class Result>
 void Deliver(const RequestHandlers<Result>& handlers, const Reply& reply, const auto& content) {
-    const RequestHandlers<Result> current = handlers;  // a handler may replace itself
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a handler may replace itself while it runs
+    const RequestHandlers<Result> current = handlers;
     Guarded(nullptr, [&] {
         if (reply.Succeeded() && current.onComplete) current.onComplete(content, reply.status);
         if (!reply.Succeeded() && current.onFailed) current.onFailed(reply.error);

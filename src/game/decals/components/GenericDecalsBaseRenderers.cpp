@@ -111,6 +111,7 @@ void GenericDecalsBase::UpdateDecalsMeshes(GenericDecalsMeshBase* mesh) {
     RequireOwn(mesh);
     const std::vector<Group> groups = GroupsOf(*mesh);
     std::vector<MeshData> parts;
+    parts.reserve(groups.size());
     for (const Group& group : groups) parts.push_back(DataOf(*mesh, group.Vertices, group.Indices));
 
     while (m_DecalsMeshRenderers.size() < groups.size()) PushDecalsMeshRenderer();

@@ -49,6 +49,7 @@ void GDPRManager::OnLoadConsentForm(std::optional<ConsentForm> form, const Error
 }
 
 Task<> GDPRManager::ShowForm() {
+    if (!consentForm) co_return;
     co_await consentForm->Show();
     Trace("OnShowForm");
     LoadConsentForm();

@@ -40,7 +40,7 @@ Task<> CloudAuthClient::Init() {
     co_await Until([manager] { return manager && manager->IsReady(); });
 
     auth = CloudSystem::Client();
-    if (auth->CurrentSession()) currentUser = auth->CurrentSession()->Account;
+    if (const std::optional<Session>& session = auth->CurrentSession()) currentUser = session->Account;
     CloudSystem::OnSessionChanged.Subscribe(*this, &CloudAuthClient::FollowSession);
     CloudSystem::OnConnected.Subscribe(*this, &CloudAuthClient::SignInIfNobodyIs);
     SignInIfNobodyIs();
@@ -139,12 +139,13 @@ void CloudAuthClient::LinkWithCredential(const Credential& credential, VoidCallb
 }
 
 void CloudAuthClient::GetPlayerToken(StringCallback onSuccess, VoidCallback onFailed) {
-    if (!auth || !auth->CurrentSession()) {
+    const std::optional<Session> session = auth ? auth->CurrentSession() : std::nullopt;
+    if (!session) {
         DebugLogger.LogError(":GetPlayerToken : Encountered an error: nobody is signed in.");
         return PostCallback(onFailed);
     }
     DebugLogger.Log(":GetPlayerToken : Completed successfully.");
-    PostCallback(onSuccess, auth->CurrentSession()->Token);
+    PostCallback(onSuccess, session->Token);
 }
 
 void CloudAuthClient::SignOut() {

@@ -16,12 +16,12 @@ std::string BotKey(int index) {
 
 std::optional<Bot> ParseBot(const std::string& text) {
     try {
-        const Bot bot = FromJson<Bot>(Json::Parse(text));
+        Bot bot = FromJson<Bot>(Json::Parse(text));
         if (bot.CarData && GameCars::GetCar(bot.CarId)) return bot;
+        return {};
     } catch (const JsonError&) {
-        // The caller logs it, with its key.
+        return {};  // the caller logs it, with its key
     }
-    return {};
 }
 
 }  // namespace

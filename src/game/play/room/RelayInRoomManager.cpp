@@ -23,6 +23,7 @@ void RelayInRoomManager::Describe(Description<RelayInRoomManager>& type) {
 
 std::vector<PlayerPtr> RelayInRoomManager::GetPlayerList() const {
     std::vector<PlayerPtr> players;
+    players.reserve(PlayerList.size());
     for (const auto& [actor, player] : PlayerList) players.push_back(player);
     return players;
 }

@@ -62,7 +62,7 @@ void CloudChatUi::OnStart() {
 }
 
 void CloudChatUi::AddChatMessage(const ChatMessage& msg) {
-    if (std::ranges::find(HiddenMessages, msg.Id()) != HiddenMessages.end()) return;
+    if (!pool || std::ranges::find(HiddenMessages, msg.Id()) != HiddenMessages.end()) return;
     pool->GetObject()->SetData(msg.SenderUserId == DataManager::Data().UserId, msg.TimeSent,
                                StringExtension::FixPlayerText(msg.SenderName), msg.SenderFlag,
                                Common::Chat::ChatUIItem::kNoBadge, msg.Message, msg.Id(), kSenderNameColor,
@@ -91,6 +91,7 @@ void CloudChatUi::Close() {
 }
 
 void CloudChatUi::Send() {
+    if (!composer) return;
     const PlayerData& player = DataManager::Data();
     const std::string text = composer->TakeText();
     const ChatMessage message{player.UserId, player.UserName, player.Country, ProfanityFilter::ReplaceProfanity(text),

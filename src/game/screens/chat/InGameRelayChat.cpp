@@ -55,7 +55,7 @@ void InGameRelayChat::ReceiveMessage(const std::string& userId, int index, const
                                      int playerBadge, const std::string& message) {
     const std::vector<std::string> pieces = Split(userId, kMarker);
     const Relay::PlayerPtr sender = view->Sender();
-    if (!sender || sender->UserId != pieces[0]) return;
+    if (!pool || !sender || sender->UserId != pieces[0]) return;
 
     pool->GetObject()->SetData(sender->UserId == Network::LocalPlayer()->UserId, UDateTime::Now(), playerName,
                                pieces.size() > 1 ? pieces[1] : "", playerBadge,
@@ -67,6 +67,7 @@ void InGameRelayChat::ReceiveMessage(const std::string& userId, int index, const
 }
 
 void InGameRelayChat::SendMessage() {
+    if (!composer) return;
     AnalyticsMan::LogEvent("chat_send_bttn");
     const Relay::PlayerPtr self = Network::LocalPlayer();
     const PlayerData& profile = DataManager::Data();

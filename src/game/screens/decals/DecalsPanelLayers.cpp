@@ -48,7 +48,7 @@ DecalInfo* DecalsPanel::EditedDecal() const {
 Routine DecalsPanel::UpdateCurrentCar() {
     while (!Car()) co_await EndOfFrame();
     const std::string carId = Car()->CarId;
-    if (std::exchange(lastCarFullUid, carId) == carId) co_return;
+    if (!decalLayersPool || std::exchange(lastCarFullUid, carId) == carId) co_return;
 
     decalLayersPool->ResetAllPooledObjects();
     LayersList.clear();
@@ -62,6 +62,7 @@ Routine DecalsPanel::UpdateCurrentCar() {
 }
 
 void DecalsPanel::AppendLayer(std::shared_ptr<DecalInfo> decal) {
+    if (!decalLayersPool) return;
     selectedDecalIndex = LayerCount();
     const Ref<DecalUiItem> row = decalLayersPool->GetObject();
     row->SetData(ImageAt(decal->Index), decal->Color(), decal->Index, selectedDecalIndex);
@@ -158,7 +159,7 @@ void DecalsPanel::ResetByBack() {
 }
 
 void DecalsPanel::DeleteDecal() {
-    if (!EditedDecal()) return;
+    if (!EditedDecal() || !decalLayersPool) return;
     Log::Info("<color=#aa0000>Delete Decal</color>");
     const int layer = selectedDecalIndex;
     DecalsRuntime& driver = *Driver();

@@ -66,6 +66,7 @@ void CarsPanel::SkinTexturesUi::Init() {
 
 void CarsPanel::SkinTexturesUi::Show(const CarInfo& car, int selectedSkin) {
     HolderRoot->SetActive(!car.SkinTextures.empty());
+    if (!pool) return;
     pool->ResetAllPooledObjects();
     for (int skin = 0; skin < std::ssize(car.SkinTextures); ++skin) {
         const bool hasPreview = car.OverrideSkinPreviews && skin < std::ssize(car.SkinTexturesPreviews);
@@ -179,6 +180,7 @@ void CarsPanel::FillLists() {
 }
 
 void CarsPanel::AddEntries(const CarInfo& car, int index, Common::ObjectPooler<CarListingItem2>& gridPool) {
+    if (!ListingPool) return;
     const bool isOwned = DataManager::OwnsACar(car.CarId);
     const Ref<CarListingItem> inCarousel = TakeEntry(*ListingPool, car.CarId);
     const Ref<CarListingItem2> inGrid = gridEntries.emplace_back(TakeEntry(gridPool, car.CarId));
@@ -195,6 +197,7 @@ void CarsPanel::AddEntries(const CarInfo& car, int index, Common::ObjectPooler<C
 }
 
 CarListingItem* CarsPanel::FindSavedCarEntry() const {
+    if (!ListingPool) return nullptr;
     const std::string saved = DataManager::Data().SelectedCarId();
     for (CarListingItem* entry : ListingPool->PooledObjects) {
         if (entry->CarId == saved) return entry;
@@ -212,7 +215,7 @@ void CarsPanel::OpenGrid() {
 }
 
 void CarsPanel::Step(int direction, const char* event) {
-    if (isLoadingCar) return;
+    if (isLoadingCar || !ListingPool) return;
     const std::vector<CarInfo>& cars = Catalogue();
     const int count = static_cast<int>(cars.size());
     int index = CurrentCarIndex < 0 && direction < 0 ? 0 : CurrentCarIndex;

@@ -161,6 +161,7 @@ void CustomizationPanel::Recolor(const Color& color) {
         case kBodyPaint: return car->SetBodyColor(color, Car::kAllParts);
         case kWindshield: return car->SetWindshieldColor(color);
         case kTireSmoke: return car->SetWheelsSmokeColor(color);
+        default: return;
     }
 }
 

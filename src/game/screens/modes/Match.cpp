@@ -40,8 +40,12 @@ Task<double> Match::AgreeOnStart(const Object&, std::string key, double delay) {
         Network::Client().SetRoomProperties({{key, start}});
         co_return start;
     }
-    co_await Until([key] { return Network::RoomProperty<double>(key).has_value(); });
-    co_return *Network::RoomProperty<double>(key);
+    std::optional<double> start;
+    while (!start) {
+        co_await Until([key] { return Network::RoomProperty<double>(key).has_value(); });
+        start = Network::RoomProperty<double>(key);
+    }
+    co_return *start;
 }
 
 void Match::ClearHud() {

@@ -17,6 +17,7 @@ namespace {
 constexpr float kSuspense = 1;  // s
 
 CarListingItem* RowOf(const CarsPanel& browser, const std::string& carId) {
+    if (!browser.ListingPool) return nullptr;
     const std::vector<CarListingItem*> rows = browser.ListingPool->GetAllActive();
     const auto found = std::ranges::find(rows, carId, &CarListingItem::CarId);
     return found == rows.end() ? nullptr : *found;
@@ -47,7 +48,7 @@ Routine CarTestDrivePopup::Offer() {
     LoadingScreen::ShowPopUpLoading();
     const std::optional<int> index = DrawCar();
     offeredRow = index ? RowOf(*CarsPanelRef, GameCars::Instance()->CarList[*index].CarId) : nullptr;
-    if (!offeredRow) co_return LoadingScreen::HidePopUpLoading();
+    if (!index || !offeredRow) co_return LoadingScreen::HidePopUpLoading();
 
     offeredIndex = *index;
     CarImg->Sprite = GameCars::Instance()->CarList[offeredIndex].PreviewImage();

@@ -119,7 +119,7 @@ void MultiplayerScreen::OnConnectionFailure() {
 
 void MultiplayerScreen::ShowOffline() {
     if (CreateRoomPanel->Node().IsActive() && !isCommitted) BackManager::PerformBack();
-    roomListingPool->ResetAllPooledObjects();
+    if (roomListingPool) roomListingPool->ResetAllPooledObjects();
     SetActive(NoInternet, true);
     SetActive(Connecting, false);
     SetActive(NoRooms, false);

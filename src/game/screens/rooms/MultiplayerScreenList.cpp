@@ -8,6 +8,7 @@ using Relay::RoomProperty;
 
 void MultiplayerScreen::RefreshRoomList(const RoomList& newRooms, const RoomList& removedRooms,
                                         const RoomList& updatedRooms) {
+    if (!roomListingPool) return;
     RoomList closedRooms = removedRooms;
     ShowNewRooms(newRooms, closedRooms);
     for (const RoomInfo& room : closedRooms) roomListingPool->ResetPooledObject(FindRow(room));
@@ -25,6 +26,7 @@ void MultiplayerScreen::RefreshRoomList(const RoomList& newRooms, const RoomList
 
 // The row of a room that closed in the same update is refilled, which takes that room off `removedRooms`.
 void MultiplayerScreen::ShowNewRooms(const RoomList& newRooms, RoomList& removedRooms) {
+    if (!roomListingPool) return;
     std::size_t shown = 0;
     for (const RoomInfo& room : newRooms) {
         const auto property = RoomProperty::FromListing(room);
@@ -41,6 +43,7 @@ void MultiplayerScreen::ShowNewRooms(const RoomList& newRooms, RoomList& removed
 }
 
 RoomListingUiElement* MultiplayerScreen::FindRow(std::int64_t roomUId) const {
+    if (!roomListingPool) return nullptr;
     for (RoomListingUiElement* row : roomListingPool->GetAllActive()) {
         if (row->ObjectUniqueId == roomUId) return row;
     }

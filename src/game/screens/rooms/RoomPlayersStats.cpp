@@ -89,6 +89,7 @@ void RoomPlayersStats::UpdatePlayersList() {
 }
 
 RoomPlayerListingItem* RoomPlayersStats::FindRow(int actorNumber) const {
+    if (!listingPool) return nullptr;
     for (RoomPlayerListingItem* row : listingPool->GetAllActive()) {
         if (row->ObjectUniqueId == actorNumber) return row;
     }
@@ -98,6 +99,7 @@ RoomPlayerListingItem* RoomPlayersStats::FindRow(int actorNumber) const {
 void RoomPlayersStats::ShowPlayer(const PlayerPtr& player) {
     const int slot = Relay::GetPlayerIndex(player);
     if (slot < 0) return;  // The slot arrives as a change of properties, which brings the list here again.
+    if (!listingPool) return;
 
     RoomPlayerListingItem* row = FindRow(player->ActorNumber);
     if (!row) row = listingPool->GetObject();
@@ -107,7 +109,7 @@ void RoomPlayersStats::ShowPlayer(const PlayerPtr& player) {
 }
 
 void RoomPlayersStats::HidePlayer(const PlayerPtr& player) {
-    listingPool->ResetPooledObject(FindRow(player->ActorNumber));
+    if (listingPool) listingPool->ResetPooledObject(FindRow(player->ActorNumber));
 }
 
 }  // namespace Ovyn

@@ -139,6 +139,7 @@ void TolvexCarControllerV::DriveWheels() {
 
 // Under the handbrake the other wheels keep their last torque, and so does every wheel while ESP is at work.
 void TolvexCarControllerV::Brake(Wheel& wheel) const {
+    // NOLINTNEXTLINE(bugprone-branch-clone): a wheel that cannot brake is let go before the handbrake is read
     if (!wheel.canBrake) {
         wheel.ApplyBrakeTorque(0);
     } else if (handbrakeInput > kPulledHandbrake) {

@@ -148,6 +148,7 @@ TolvexCarDamage::MeshRecord& TolvexCarDamage::RecordOf(size_t index) {
 void TolvexCarDamage::OnCollision(const Contact& collision) {
     if (!collision.Other || !damageFilter.Has(collision.Other->Owner().Layer)) return;
     std::vector<Vec3> points;
+    points.reserve(collision.Points.size());
     for (const ContactPoint& point : collision.Points) points.push_back(point.Position);
     Hit(Length(collision.Impulse), points);
 }

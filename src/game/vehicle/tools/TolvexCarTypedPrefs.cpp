@@ -157,7 +157,7 @@ std::optional<std::string> TakeUnits(std::u32string_view& text, int units) {
     while (units > 0 && count < text.size()) units -= Utf16Units(text[count++]);
     if (units != 0) return std::nullopt;
 
-    const std::string taken = Utf8::Encode(text.substr(0, count));
+    std::string taken = Utf8::Encode(text.substr(0, count));
     text.remove_prefix(count);
     return taken;
 }

@@ -25,7 +25,7 @@ void Client::Poll() {
     for (const std::string& text : std::exchange(received, {})) {
         if (const std::optional<Reply> reply = Reply::Parse(text)) Deliver(*reply);
     }
-    if (lossCause) HandleLoss(*std::exchange(lossCause, {}));
+    if (const std::optional<std::string> cause = std::exchange(lossCause, {})) HandleLoss(*cause);
 }
 
 void Client::CreateAccount(const Credential& credential, Handler done) {

@@ -25,7 +25,7 @@ double CostOf(Operation operation) {
     }
 }
 
-const std::string& RequireSignedIn(const std::string& userId) {
+std::string RequireSignedIn(const std::string& userId) {
     if (userId.empty()) throw Refusal("Nobody is signed in.");
     return userId;
 }

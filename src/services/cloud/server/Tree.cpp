@@ -85,7 +85,7 @@ void Tree::PutAll(const std::string& path, const Json& value) {
     std::set<std::string_view> keys;
     for (const auto& [key, member] : value.Entries()) {
         if (!IsPlainKey(key) || !keys.insert(key).second) throw JsonError("a key is odd or repeated");
-        if (!HoldsNothing(member)) PutAll(path + "/" + key, member);
+        if (!HoldsNothing(member)) PutAll(fmt::format("{}/{}", path, key), member);
     }
 }
 

@@ -158,7 +158,7 @@ void Inbound::On(const Wire::StateBatch& batch) {
 }
 
 PlayerPtr Inbound::AdoptMaster(int actor) {
-    const PlayerPtr master = room.Find(actor);
+    PlayerPtr master = room.Find(actor);
     if (!master || actor == room.MasterActorNumber) return nullptr;
     room.MasterActorNumber = actor;
     return master;

@@ -37,6 +37,7 @@ Room& Lobby::Open(const Wire::CreateRoom& request) {
 
 void Lobby::CloseIfEmpty(Room& room) {
     if (!room.IsEmpty()) return;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the name goes with the room it erases
     const std::string name = room.Name();
     closedRooms[name] = room.Listing();
     rooms.erase(name);

@@ -124,6 +124,7 @@ void ModsScreen::RefreshSeats() {
 }
 
 void ModsScreen::GeneratePlayersList() {
+    if (!playersListingPool) return;
     playersListingPool->ResetAllPooledObjects();
     const Relay::RoomState* room = Network::Client().CurrentRoom();
     if (!room) return;

@@ -114,11 +114,12 @@ void RaceModManager::OnFrame() {
     TimerTxt->SetText("--:--:--");
     LapsTxt->SetText("-/-");
     PositionTxt->SetText("-/-");
-    if (gameStartTime) CountDown();
+    CountDown();
 }
 
 // Truncating toward zero makes "GO!" stand for two seconds.
 void RaceModManager::CountDown() {
+    if (!gameStartTime) return;
     const double count = std::trunc(*gameStartTime + kCountdownSeconds - Network::ServerTime());
     RaceStarted = count < 0;
     const bool isShown = !RaceStarted && count < kCountdownSeconds;
@@ -126,7 +127,7 @@ void RaceModManager::CountDown() {
 }
 
 void RaceModManager::ShowProgress() const {
-    TimerTxt->SetText(Match::RaceTimeText(Network::ServerTime() - gameStartTime.value()));
+    TimerTxt->SetText(gameStartTime ? Match::RaceTimeText(Network::ServerTime() - *gameStartTime) : "--:--:--");
     if (!localPlayer) return;
     LapsTxt->SetText(Fill(LapsTextFormat, localPlayer->Laps + 1, RaceTotalLaps));
     PositionTxt->SetText(Fill(PositionTextFormat, localPlayer->RacePosition, RacePlayers.size()));
