@@ -1,3 +1,4 @@
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Label.h"
 #include "game/play/ai/AICarDriver.h"
@@ -153,6 +154,23 @@ TEST_F(ModesTest, ABotThatIsHeldBacksOffAndTriesAgain) {
     EXPECT_TRUE(RunUntil([&] { return driver.CarDirection() == -1; }, 0.5f));
     EXPECT_FALSE(RunUntil([&] { return driver.CarDirection() == 1; }, 1.4f));
     EXPECT_TRUE(RunUntil([&] { return driver.CarDirection() == 1; }, 0.6f));
+}
+
+// At 60 frames a second one frame in six has no physics step, so a driver whose chase plans always fell due then
+// would never plan its way.
+TEST_F(ModesTest, EveryBotPlansItsWayAfterTheCrown) {
+    BotMatch::Enter(GameMods::King, 7, 1);
+    RunFrames(2);
+    const std::vector<CarAI::AICarDriver*> drivers = Scenes::FindAll<CarAI::AICarDriver>();
+    ASSERT_EQ(drivers.size(), 7);
+    std::vector<int> planned(drivers.size());
+    for (int second = 0; second < 20; ++second) {
+        RunFor(1);
+        for (size_t i = 0; i < drivers.size(); ++i) {
+            planned[i] += !drivers[i]->Node().Find("Navigator")->Get<NavAgent>()->Path().Corners.empty();
+        }
+    }
+    EXPECT_THAT(planned, testing::Each(testing::Ge(15)));
 }
 
 TEST_F(ModesTest, BotsFinishARace) {
