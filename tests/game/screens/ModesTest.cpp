@@ -183,11 +183,17 @@ TEST_F(ModesTest, BotsFinishARace) {
     }
 }
 
+// A king flees at full speed, so a reign may last most of a minute; over a whole match the crown still changes hands
+// often, whatever the draws.
 TEST_F(ModesTest, BotsFightOverTheCrown) {
-    BotMatch::Enter(GameMods::King, 7, 1);
-    const BotMatch::Reigns reigns = BotMatch::WatchKing(60);
-    EXPECT_LT(reigns.FirstAfter, 30);
-    EXPECT_GE(reigns.Handovers, 3);
+    for (const int seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        BotMatch::Enter(GameMods::King, 7, seed);
+        const BotMatch::Reigns reigns = BotMatch::WatchKing(200);
+        EXPECT_LT(reigns.FirstAfter, 30);
+        EXPECT_GE(reigns.Handovers, 8);
+        EXPECT_LT(reigns.Longest, 75);
+    }
 }
 
 }  // namespace
