@@ -44,6 +44,7 @@ void BotsKing(benchmark::State& state) {
         }
     }
     state.counters["latest_first_king_s"] = std::ranges::max(matches, {}, &BotMatch::Reigns::FirstAfter).FirstAfter;
+    state.counters["longest_reign_s"] = std::ranges::max(matches, {}, &BotMatch::Reigns::Longest).Longest;
     state.counters["fewest_handovers"] = std::ranges::min(matches, {}, &BotMatch::Reigns::Handovers).Handovers;
 }
 BENCHMARK(BotsKing)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);

@@ -101,6 +101,7 @@ inline std::vector<Run> WatchRace(float timeLimit) {
 struct Reigns {
     float FirstAfter = kInfinity;  ///< s until anybody took the crown
     int Handovers = 0;
+    float Longest = 0;  ///< s that one car held the crown without a break, the last reign until the watch ended
 };
 
 /// Until the match ends, or for that long.
@@ -108,17 +109,21 @@ inline Reigns WatchKing(float timeLimit) {
     Reigns reigns;
     Ref<KingModPlayer> king;
     float elapsed = 0;
+    float crowned = 0;
     const auto follow = [&] {
         elapsed += kFrame;
         KingModPlayer* current = KingModManager::CurrentKing;
         if (current && current != king.Get()) {
             reigns.FirstAfter = std::min(reigns.FirstAfter, elapsed);
+            if (king) reigns.Longest = std::max(reigns.Longest, elapsed - crowned);
             reigns.Handovers += static_cast<bool>(king);
             king = current;
+            crowned = elapsed;
         }
         return !Network::InRoom();
     };
     RunUntil(follow, timeLimit);
+    if (king) reigns.Longest = std::max(reigns.Longest, elapsed - crowned);
     return reigns;
 }
 

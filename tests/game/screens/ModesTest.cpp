@@ -1,3 +1,4 @@
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Label.h"
 #include "game/play/ai/AICarDriver.h"
@@ -155,6 +156,23 @@ TEST_F(ModesTest, ABotThatIsHeldBacksOffAndTriesAgain) {
     EXPECT_TRUE(RunUntil([&] { return driver.CarDirection() == 1; }, 0.6f));
 }
 
+// At 60 frames a second one frame in six has no physics step, so a driver whose chase plans always fell due then
+// would never plan its way.
+TEST_F(ModesTest, EveryBotPlansItsWayAfterTheCrown) {
+    BotMatch::Enter(GameMods::King, 7, 1);
+    RunFrames(2);
+    const std::vector<CarAI::AICarDriver*> drivers = Scenes::FindAll<CarAI::AICarDriver>();
+    ASSERT_EQ(drivers.size(), 7);
+    std::vector<int> planned(drivers.size());
+    for (int second = 0; second < 20; ++second) {
+        RunFor(1);
+        for (size_t i = 0; i < drivers.size(); ++i) {
+            planned[i] += !drivers[i]->Node().Find("Navigator")->Get<NavAgent>()->Path().Corners.empty();
+        }
+    }
+    EXPECT_THAT(planned, testing::Each(testing::Ge(15)));
+}
+
 TEST_F(ModesTest, BotsFinishARace) {
     BotMatch::Enter(GameMods::Racing, 7, 1);
     for (const BotMatch::Run& run : BotMatch::WatchRace(200)) {
@@ -165,11 +183,17 @@ TEST_F(ModesTest, BotsFinishARace) {
     }
 }
 
+// A king flees at full speed, so a reign may last most of a minute; over a whole match the crown still changes hands
+// often, whatever the draws.
 TEST_F(ModesTest, BotsFightOverTheCrown) {
-    BotMatch::Enter(GameMods::King, 7, 1);
-    const BotMatch::Reigns reigns = BotMatch::WatchKing(60);
-    EXPECT_LT(reigns.FirstAfter, 30);
-    EXPECT_GE(reigns.Handovers, 3);
+    for (const int seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        BotMatch::Enter(GameMods::King, 7, seed);
+        const BotMatch::Reigns reigns = BotMatch::WatchKing(200);
+        EXPECT_LT(reigns.FirstAfter, 30);
+        EXPECT_GE(reigns.Handovers, 8);
+        EXPECT_LT(reigns.Longest, 75);
+    }
 }
 
 }  // namespace

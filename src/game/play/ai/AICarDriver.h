@@ -112,7 +112,8 @@ private:
     float distanceToTarget = 0;
     float raycastsInput = 0;
     float reverseTimer = 0;
-    int currentWaypoint = 0;  // the one steered for
+    int currentWaypoint = 0;   // the one steered for
+    int plannedForFrame = -1;  // the due frame of the latest chase plan
     std::optional<float> brakeZoneSpeed;
     CarInputs inputs;
     Ref<NavAgent> agent;

@@ -2,6 +2,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/DebugLines.h"
+#include "engine/scene/Time.h"
 #include "game/play/ai/AICarDriver.h"
 
 namespace Ovyn::CarAI {
@@ -41,7 +42,10 @@ bool AICarDriver::AimAtTarget() {
         return false;
     }
     distanceToTarget = Distance(Node().Position(), FollowTarget->Position());
-    if (IsDue(kReplanEveryNFrames)) SetDestination(FollowTarget->Position());
+    // A due frame may pass without a step of this driver: at 60 frames a second a sixth of them have no physics step,
+    // and every tenth is its rest. The way is then planned at its next step, or a driver could never plan at all.
+    const int latestDueFrame = Time::Frame() - (Time::Frame() + instanceUpdateCounter) % kReplanEveryNFrames;
+    if (std::exchange(plannedForFrame, latestDueFrame) != latestDueFrame) SetDestination(FollowTarget->Position());
     return true;
 }
 
