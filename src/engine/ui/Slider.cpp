@@ -1,12 +1,13 @@
 #include "engine/ui/Slider.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Interface.h"
 
 namespace Ovyn {
 
 void Slider::Describe(Description<Slider>& type) {
     type.Base<Control>();
-    OVYN_FIELDS(type, Direction, Fill, Handle);
+    OVYN_FIELDS(type, Direction, Mirror, Fill, Handle);
     type.Field("MinValue", &Slider::minValue);
     type.Field("MaxValue", &Slider::maxValue);
     type.Field("WholeNumbers", &Slider::wholeNumbers);
@@ -51,15 +52,31 @@ void Slider::OnDrag(const PointerEvent& event) {
     SetNormalizedValue(IsReversed() ? 1 - along : along);
 }
 
+SliderDirection Slider::ShownDirection() const {
+    if (!Mirror || !Interface::IsRightToLeft()) return Direction;
+    switch (Direction) {
+        case SliderDirection::LeftToRight: return SliderDirection::RightToLeft;
+        case SliderDirection::RightToLeft: return SliderDirection::LeftToRight;
+        default: return Direction;
+    }
+}
+
+void Slider::OnLateFrame() {
+    Control::OnLateFrame();
+    if (ShownDirection() != shownDirection) ShowValue();  // the language changed under it
+}
+
 bool Slider::IsReversed() const {
-    return Direction == SliderDirection::RightToLeft || Direction == SliderDirection::TopToBottom;
+    const SliderDirection direction = ShownDirection();
+    return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
 }
 
 void Slider::ShowValue() {
+    shownDirection = ShownDirection();
     if (Fill) {
         constexpr FillMethod kFills[] = {FillMethod::FromLeft, FillMethod::FromRight, FillMethod::FromBottom,
                                          FillMethod::FromTop};
-        Fill->Fill = kFills[static_cast<int>(Direction)];
+        Fill->Fill = kFills[static_cast<int>(shownDirection)];
         Fill->FillAmount = NormalizedValue();
     }
     if (Handle) {

@@ -12,6 +12,8 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 class Slider : public Control, public DragListener {
 public:
     SliderDirection Direction = SliderDirection::LeftToRight;
+    /// Swap left and right while the interface reads from the right: the least value then lies on the right.
+    bool Mirror = false;
     /// An image whose fill shows the value.
     Ref<Image> Fill;
     /// Anchored at the value along its parent, which is also the stretch that a finger works on.
@@ -35,7 +37,11 @@ public:
     float NormalizedValue() const { return InverseLerp(minValue, maxValue, value); }
     void SetNormalizedValue(float fraction) { SetValue(Lerp(minValue, maxValue, fraction)); }
 
+    /// The direction it fills in now, with `Mirror` taken into account.
+    SliderDirection ShownDirection() const;
+
     void OnEnable() override { ShowValue(); }
+    void OnLateFrame() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
 
@@ -49,6 +55,7 @@ private:
     bool wholeNumbers = false;
     float value = 0;
     std::vector<Binding> changeBindings;
+    SliderDirection shownDirection = SliderDirection::LeftToRight;
 };
 
 }  // namespace Ovyn

@@ -26,7 +26,8 @@ void RegisterPlayTypes() {
     RegisterTypes<CharacterController, TpsCamera, CustomAnimTrigger, CustomAnimStateResetterBehaviour,
                   CharacterDancesUiController>();
     RegisterTypes<CarAI::AICarDriver, CarAI::ZVCAICarDriver, CarAI::Waypoint, CarAI::WaypointsContainer>();
-    RegisterTypes<GameplayUI, CarDashboard, UISteeringWheelController, Common::UI::RemotePlayerIdUI>();
+    RegisterTypes<GameplayUI, CarDashboard, UISteeringWheelController, Common::UI::RemotePlayerIdUI,
+                  Common::UI::TopBanner>();
     RegisterTypes<DriftManager, DriftCollision, InGameRewardedPopup, RewardedCarUnlocker>();
     RegisterTrafficTypes();
 }

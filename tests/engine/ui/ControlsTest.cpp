@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InterfaceTest.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -65,6 +66,35 @@ TEST_F(ControlsTest, ASliderFollowsTheFingerAndReportsChangesOnly) {
     Get<Slider>("Slider").OnValueChanged.Subscribe(*canvas, [&](float value) { reports.push_back(value); });
     Slide(CenterOf(At("Slider")), {600, 0}, 30);
     EXPECT_THAT(reports, ElementsAre(2, 3, 4));
+}
+
+TEST_F(ControlsTest, AMirroredSliderRunsFromTheRightInArabicAndAPlainOneDoesNot) {
+    Show(R"("Slider": {"Frame": {"Size": [400, 80]}, "Slider": {"MaxValue": 4, "WholeNumbers": true, "Mirror": true,
+                "Fill": "Fill", "Handle": "Handle"},
+                "children": {"Fill": {"Image": {}}, "Handle": {"Frame": {"Size": [20, 20]}, "Image": {}}}},
+            "Hue": {"Frame": {"Size": [400, 80], "Position": [0, -200]}, "Slider": {"MaxValue": 4, "Mirror": false}})");
+    auto& slider = Get<Slider>("Slider");
+    const Rect track = RectOf("Slider");
+    Interface::SetRightToLeft(true);
+    RunFrames(1);
+    EXPECT_EQ(Get<Image>("Fill").Fill, FillMethod::FromRight);
+    EXPECT_NEAR(CenterOf(At("Handle")).x, track.Max().x, 1) << "the least value lies on the right";
+
+    std::vector<float> reports;
+    slider.OnValueChanged.Subscribe(*canvas, [&](float value) { reports.push_back(value); });
+    Slide({track.Max().x - 1, track.Center().y}, {-600, 0}, 30);
+    Lift();
+    EXPECT_THAT(reports, ElementsAre(1, 2, 3, 4)) << "a finger dragged leftwards raises it";
+    EXPECT_NEAR(CenterOf(At("Handle")).x, track.Min().x, 1);
+
+    Press({RectOf("Hue").Max().x - 1, RectOf("Hue").Center().y});
+    Lift();
+    EXPECT_NEAR(Get<Slider>("Hue").Value(), 4, 0.01f) << "one that must not mirror keeps its least on the left";
+
+    Interface::SetRightToLeft(false);
+    RunFrames(1);
+    EXPECT_EQ(Get<Image>("Fill").Fill, FillMethod::FromLeft);
+    EXPECT_NEAR(CenterOf(At("Handle")).x, track.Max().x, 1) << "the full slider follows a change of language";
 }
 
 TEST_F(ControlsTest, ADropdownOpensPicksAndCloses) {

@@ -102,6 +102,42 @@ TEST_F(HudTest, ANameTagRidesOverItsTargetWhileThatIsNearAndInFront) {
     EXPECT_FALSE(tag.Root->IsActive());
 }
 
+TEST_F(HudTest, ANameTagStaysWholeOnTheScreenAndBelowTheTopBanners) {
+    RunFor(1);
+    const Camera& camera = *hud->CurrentCamera();
+    SceneObject& target = SceneObject::Create("Target");
+    target.SetPosition(camera.Node().Position() + camera.Node().Forward() * 20.0f);
+    Common::UI::RemotePlayerIdUI& tag = *hud->CreateNameTag();
+    const Rect screen = Frame::Of(hud->Node()).ScreenRect();
+    const auto isInside = [](const Rect& inner, const Rect& outer) {
+        return inner.Min().x >= outer.Min().x && inner.Min().y >= outer.Min().y && inner.Max().x <= outer.Max().x &&
+               inner.Max().y <= outer.Max().y;
+    };
+
+    // Far past each edge, and once where it belongs, which nothing moves.
+    for (const Vec3& offset : {Vec3(-5000, 35, 0), Vec3(5000, 35, 0), Vec3(0, 5000, 0), Vec3(0, -5000, 0), Vec3(0)}) {
+        tag.SetTarget(&target, "Salem Al-Harthi", kWhite, Badges::Badge_3, 2, offset);
+        RunFrames(2);
+        ASSERT_TRUE(tag.Root->IsActive());
+        EXPECT_TRUE(isInside(Frame::Of(*tag.Root).ScreenRect(), screen)) << offset.x << ", " << offset.y;
+        EXPECT_TRUE(isInside(Frame::Of(*tag.PlayerBadge).ScreenRect(), screen)) << offset.x << ", " << offset.y;
+    }
+    const Vec2 overhead(camera.WorldToScreen(target.Position() + kUp * 2.0f));
+    EXPECT_THAT(tag.Node().Position(), IsNear(Vec3(overhead + Vec2(0, 50), 0), 1.0f));
+
+    SceneObject& banner = Build(R"({"Frame": {"Anchor": "TopEdge", "Size": [0, 300]}, "TopBanner": {}})", "Banner");
+    banner.SetParent(&hud->Node(), /*keepWorldPose=*/false);
+    tag.SetTarget(&target, 0, {0, 5000, 0});
+    RunFrames(2);
+    const Rect below = Frame::Of(banner).ScreenRect();
+    EXPECT_LT(Frame::Of(*tag.PlayerBadge).ScreenRect().Max().y, below.Min().y);
+    EXPECT_GT(Frame::Of(*tag.Root).ScreenRect().Min().y, screen.Min().y);
+
+    banner.SetActive(false);
+    RunFrames(2);
+    EXPECT_GT(Frame::Of(*tag.PlayerBadge).ScreenRect().Max().y, below.Min().y) << "a hidden banner leaves room";
+}
+
 using SteeringWheelTest = GameTest;
 
 TEST_F(SteeringWheelTest, ItFollowsAFingerToItsStopAndSwingsBack) {

@@ -33,9 +33,11 @@ protected:
 TEST_F(ModsScreenTest, BotsFillTheRoomAndTheNextRoomStartsWithoutThem) {
     EnterLobby();
     EXPECT_FALSE(screen->StartBttn->IsInteractable());
+    EXPECT_TRUE(screen->WaitingSign->IsActive());
     RunFor(80, 0.1f);
     EXPECT_EQ(PublishedBots(), 7);
     EXPECT_TRUE(screen->StartBttn->IsInteractable());
+    EXPECT_FALSE(screen->WaitingSign->IsActiveSelf()) << "a full room waits for nobody";
 
     screen->LeaveGame();
     RunFor(2);
@@ -44,6 +46,7 @@ TEST_F(ModsScreenTest, BotsFillTheRoomAndTheNextRoomStartsWithoutThem) {
     RunFrames(5);
     EXPECT_EQ(Network::RoomProperty<int>("BotsCount"), 1);
     EXPECT_EQ(PublishedBots(), 1);
+    EXPECT_TRUE(screen->WaitingSign->IsActive());
 }
 
 TEST_F(ModsScreenTest, NoWaitingPanelOutlastsTheConnection) {

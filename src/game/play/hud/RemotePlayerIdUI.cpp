@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -12,9 +13,30 @@
 namespace Ovyn::Common::UI {
 namespace {
 
-constexpr float kLeastLift = 50;  // px
+constexpr float kLeastLift = 50;   // px
+constexpr float kEdgeMargin = 16;  // canvas units: from the screen's edges and from the banners
+
+std::vector<Ref<TopBanner>>& ShownBanners() {
+    static std::vector<Ref<TopBanner>> banners;
+    return banners;
+}
 
 }  // namespace
+
+std::vector<Rect> TopBanner::ShownRects() {
+    std::vector<Rect> rects;
+    for (const auto& banner : ShownBanners())
+        if (banner) rects.push_back(Frame::Of(*banner).ScreenRect());
+    return rects;
+}
+
+void TopBanner::OnEnable() {
+    ShownBanners().push_back(this);
+}
+
+void TopBanner::OnDisable() {
+    std::erase_if(ShownBanners(), [this](const Ref<TopBanner>& banner) { return !banner || banner.Get() == this; });
+}
 
 void RemotePlayerIdUI::Describe(Description<RemotePlayerIdUI>& type) {
     OVYN_FIELDS(type, Root, PlayerNameText, PlayerColor, PlayerBadge, TargetHeight, ScreenOffset, HideDistance);
@@ -41,8 +63,45 @@ void RemotePlayerIdUI::SetTarget(SceneObject* newTarget, const std::string& play
 
 void RemotePlayerIdUI::OnLateFrame() {
     const std::optional<Vec3> place = ScreenPlace();
+    const bool wasShown = Root && Root->IsActiveSelf();
     SetActive(Root, place.has_value());
-    if (place) Node().SetPosition(*place);
+    if (!place) return;
+    Node().SetPosition(*place);
+    if (!wasShown) Frame::Of(*this).LayOutChildren();  // its size, which the next step needs, is there from now on
+    KeepOnScreen();
+}
+
+void RemotePlayerIdUI::KeepOnScreen() {
+    if (!Root || !Node().Parent()) return;
+    Rect tag = Frame::Of(*Root).ScreenRect();
+    if (PlayerBadge && PlayerBadge->IsEnabled()) {
+        const Rect badge = Frame::Of(*PlayerBadge).ScreenRect();
+        tag = Rect::Between(glm::min(tag.Min(), badge.Min()), glm::max(tag.Max(), badge.Max()));
+    }
+    const Rect screen = Frame::Of(*Node().Parent()).ScreenRect();
+    const float margin = kEdgeMargin * Canvas::Scale();
+
+    // The left edge wins on a screen too narrow for the tag, and the top edge on one too low.
+    Vec2 move(0);
+    move.x = std::max(screen.Min().x + margin - tag.Min().x, std::min(0.0f, screen.Max().x - margin - tag.Max().x));
+    move.y = std::min(screen.Max().y - margin - tag.Max().y, std::max(0.0f, screen.Min().y + margin - tag.Min().y));
+    tag.x += move.x;
+    tag.y += move.y;
+
+    // Below each banner that it would touch; a banner further down may then be in the way in its turn.
+    const std::vector<Rect> banners = TopBanner::ShownRects();
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Rect& banner : banners) {
+            const bool across = tag.Max().x > banner.Min().x - margin && tag.Min().x < banner.Max().x + margin;
+            const float clearance = banner.Min().y - margin - tag.Max().y;
+            if (!across || clearance >= 0 || tag.Min().y > banner.Max().y + margin) continue;
+            tag.y += clearance;
+            move.y += clearance;
+            moved = true;
+        }
+    }
+    if (move != Vec2(0)) Node().SetPosition(Node().Position() + Vec3(move, 0));
 }
 
 std::optional<Vec3> RemotePlayerIdUI::ScreenPlace() {

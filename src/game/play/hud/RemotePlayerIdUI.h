@@ -13,6 +13,18 @@ enum class Badges;
 
 namespace Common::UI {
 
+/// A banner along the top of the HUD, such as a mode's timer or leader. Name tags keep below the shown ones.
+class TopBanner : public Component {
+public:
+    static void Describe(Description<TopBanner>&) {}
+    /// Their boxes on the screen, in pixels.
+    static std::vector<Rect> ShownRects();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 /// The name tag that rides on the screen over another player or a bot.
 class RemotePlayerIdUI : public Component {
 public:
@@ -38,6 +50,8 @@ private:
     /// Where the tag belongs on the screen; none while it should be hidden.
     std::optional<Vec3> ScreenPlace();
     float HeightOfTagsBelow() const;
+    /// Moves the tag, placed at its pivot, so that it lies whole on the screen and below the top banners.
+    void KeepOnScreen();
 
     Ref<SceneObject> target;
     Ref<Renderer> targetRenderer;

@@ -40,7 +40,7 @@ void PlayerNameListItem::SetData(const std::string& playerName, const std::strin
 
 void ModsScreen::Describe(Description<ModsScreen>& type) {
     OVYN_FIELDS(type, NoInternet, Connecting, EventsMainScreen, ModsLobbyRoot, LobbyHeaderImg, LobbyHeaderTxt,
-                LobbyIconImg, MinimumPlayersFormat, MinimumPlayersTxt, StartBttn, PlayersListingParent,
+                LobbyIconImg, MinimumPlayersFormat, MinimumPlayersTxt, StartBttn, WaitingSign, PlayersListingParent,
                 PlayerListingItem);
     type.Property("TakenSeats", &ModsScreen::TakenSeats);
     type.Method("SelectMod", &ModsScreen::SelectMod);
@@ -121,6 +121,7 @@ int ModsScreen::TakenSeats() const {
 void ModsScreen::RefreshSeats() {
     GeneratePlayersList();
     StartBttn->SetInteractable(TakenSeats() >= activeMod.MinimumPlayersCount);
+    SetActive(WaitingSign, TakenSeats() < activeMod.MaxPlayersCount);
 }
 
 void ModsScreen::GeneratePlayersList() {
@@ -192,6 +193,7 @@ void ModsScreen::OnStartPressed() {
 }
 
 void ModsScreen::StartGame() {
+    SetActive(WaitingSign, false);
     LoadingScreen::ShowLoading();
     Network::Client().SetPaused(true);  // until the play scene is there to receive the room's objects
     Scenes::Load("Gameplay");

@@ -46,6 +46,8 @@ public:
     LocalizedString MinimumPlayersFormat;
     Ref<Label> MinimumPlayersTxt;
     Ref<Button> StartBttn;
+    /// Turns while seats are free; hidden once the room is full or the match starts.
+    Ref<SceneObject> WaitingSign;
     Ref<SceneObject> PlayersListingParent;
     Ref<PlayerNameListItem> PlayerListingItem;
     RoomBots Bots;
