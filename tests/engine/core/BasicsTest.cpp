@@ -30,7 +30,7 @@ TEST(Curve, PassesThroughItsKeysAndIsLevelBeyond) {
 }
 
 TEST(Color, SurvivesHexAndHsv) {
-    const Color color = *Color::FromHex("#FF8020C0");
+    const Color color = Color::FromHex("#FF8020C0").value();
     EXPECT_EQ(color.ToHex(), "FF8020C0");
     const Vec3 hsv = color.ToHsv();
     EXPECT_EQ(Color::FromHsv(hsv.x, hsv.y, hsv.z).ToHex(), "FF8020FF");
