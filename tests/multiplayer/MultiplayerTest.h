@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         const std::optional<std::string> listening = server.AwaitLine("listening on ");
         ASSERT_TRUE(listening) << server.Output();
-        address = *Relay::Address::Parse(*listening);
+        address = Relay::Address::Parse(listening.value()).value();
     }
 
     struct Player {
