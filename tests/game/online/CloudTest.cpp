@@ -94,7 +94,7 @@ TEST_F(CloudTest, ALinkedAddressLeadsBackToItsAccountAndToNoOther) {
     EXPECT_EQ(UserId(), first);
     EXPECT_EQ(Auth().CurrentUser()->DisplayName, "Sara");
 
-    const std::string token = CloudSystem::Client()->CurrentSession()->Token;
+    const std::string token = CloudSystem::Client()->CurrentSession().value().Token;
     Auth().GetPlayerToken(ok, failed);
     EXPECT_EQ(Outcome(), "ok " + token);
     EXPECT_FALSE(Logged(token) || Logged(kPassword));
