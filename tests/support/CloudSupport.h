@@ -39,7 +39,7 @@ inline Reply SignIn(Client& client) {
 }
 
 inline Reply Post(Client& client, const std::string& text) {
-    const Json record = ChatRecord(client.CurrentSession()->Account.UserId, text);
+    const Json record = ChatRecord(client.CurrentSession().value().Account.UserId, text);
     return Await(client, [&](Client::Handler done) { client.Write(kMessages + NewPushKey(), record, done); });
 }
 
