@@ -138,6 +138,53 @@ TEST_F(HudTest, ANameTagStaysWholeOnTheScreenAndBelowTheTopBanners) {
     EXPECT_GT(Frame::Of(*tag.PlayerBadge).ScreenRect().Max().y, below.Min().y) << "a hidden banner leaves room";
 }
 
+TEST(NameTags, AFartherTagRisesOverANearerOneOrGoesUnderItWhereThereIsNoRoom) {
+    const auto at = [](float y, float ceiling) { return Common::UI::NameTagBox{{0, y, 200, 48}, ceiling}; };
+    const struct {
+        const char* name;
+        std::vector<Common::UI::NameTagBox> tags;
+        std::vector<float> shifts;
+    } cases[] = {
+        {"apart", {at(100, 1000), at(200, 1000)}, {0, 0}},
+        {"room above", {at(100, 1000), at(110, 1000)}, {0, 44}},
+        {"under a banner", {at(100, 148), at(100, 148), at(100, 148)}, {0, -54, -108}},
+        {"the room above is taken", {at(100, 1000), at(154, 250), at(100, 250)}, {0, 0, -54}},
+    };
+    for (const auto& [name, tags, shifts] : cases) {
+        EXPECT_EQ(Common::UI::SpreadNameTags(tags, 6), shifts) << name;
+    }
+}
+
+TEST_F(HudTest, FarTagsThatTheBannerHoldsDownStackUnderItInsteadOfCoveringEachOther) {
+    RunFor(1);
+    const Camera& camera = *hud->CurrentCamera();
+    SceneObject& banner = Build(R"({"Frame": {"Anchor": "TopEdge", "Size": [0, 300]}, "TopBanner": {}})", "Banner");
+    banner.SetParent(&hud->Node(), /*keepWorldPose=*/false);
+    std::vector<Common::UI::RemotePlayerIdUI*> tags;
+    for (const float ahead : {90.0f, 60.0f, 100.0f}) {
+        SceneObject& target = SceneObject::Create("Target");
+        target.SetPosition(camera.Node().Position() + camera.Node().Forward() * ahead);
+        tags.push_back(hud->CreateNameTag());
+        tags.back()->SetTarget(&target, "Salem Al-Harthi", kWhite, Badges::Badge_3, 2, {0, 5000, 0});
+    }
+    RunFrames(2);
+
+    const float bannerBottom = Frame::Of(banner).ScreenRect().Min().y;
+    std::vector<float> tops;
+    for (const auto* tag : tags) {
+        ASSERT_TRUE(tag->Root->IsActive());
+        const Rect name = Frame::Of(*tag->Root).ScreenRect();
+        EXPECT_LT(Frame::Of(*tag->PlayerBadge).ScreenRect().Max().y, bannerBottom);
+        for (const auto* other : tags) {
+            const Rect box = Frame::Of(*other->Root).ScreenRect();
+            if (other != tag) EXPECT_TRUE(name.Max().y < box.Min().y || box.Max().y < name.Min().y);
+        }
+        tops.push_back(name.Max().y);
+    }
+    EXPECT_GT(tops[1], tops[0]) << "the nearest is next to the banner";
+    EXPECT_GT(tops[0], tops[2]);
+}
+
 using SteeringWheelTest = GameTest;
 
 TEST_F(SteeringWheelTest, ItFollowsAFingerToItsStopAndSwingsBack) {

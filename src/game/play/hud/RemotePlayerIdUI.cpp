@@ -1,5 +1,7 @@
 #include "game/play/hud/RemotePlayerIdUI.h"
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -15,13 +17,40 @@ namespace {
 
 constexpr float kLeastLift = 50;   // px
 constexpr float kEdgeMargin = 16;  // canvas units: from the screen's edges and from the banners
+constexpr float kTagGap = 6;       // canvas units between two tags that would touch
 
 std::vector<Ref<TopBanner>>& ShownBanners() {
     static std::vector<Ref<TopBanner>> banners;
     return banners;
 }
 
+bool Overlap(const Rect& a, const Rect& b, float gap) {
+    return a.Min().x < b.Max().x + gap && b.Min().x < a.Max().x + gap && a.Min().y < b.Max().y + gap &&
+           b.Min().y < a.Max().y + gap;
+}
+
 }  // namespace
+
+std::vector<float> SpreadNameTags(std::vector<NameTagBox> tags, float gap) {
+    std::vector<float> shifts(tags.size(), 0.0f);
+    for (size_t i = 0; i < tags.size(); ++i) {
+        Rect& box = tags[i].Box;
+        // Once it goes down it keeps going down, so that it cannot swing between two tags; each placed tag is then
+        // passed at most once each way.
+        bool goingDown = false;
+        for (size_t step = 0; step < 2 * i; ++step) {
+            const auto covered = std::find_if(tags.begin(), tags.begin() + static_cast<std::ptrdiff_t>(i),
+                                              [&](const NameTagBox& placed) { return Overlap(box, placed.Box, gap); });
+            if (covered == tags.begin() + static_cast<std::ptrdiff_t>(i)) break;
+            const float up = covered->Box.Max().y + gap - box.Min().y;
+            goingDown = goingDown || box.Max().y + up > tags[i].Ceiling;
+            const float shift = goingDown ? covered->Box.Min().y - gap - box.Max().y : up;
+            box.y += shift;
+            shifts[i] += shift;
+        }
+    }
+    return shifts;
+}
 
 std::vector<Rect> TopBanner::ShownRects() {
     std::vector<Rect> rects;
@@ -62,6 +91,22 @@ void RemotePlayerIdUI::SetTarget(SceneObject* newTarget, const std::string& play
 }
 
 void RemotePlayerIdUI::OnLateFrame() {
+    if (placedFrame == Time::Frame()) return;
+    if (!Node().Parent()) {
+        Place();
+        return;
+    }
+    const SceneObject& container = *Node().Parent();
+    for (int i = 0; i < container.ChildCount(); ++i) {
+        auto* tag = container.Child(i).Get<RemotePlayerIdUI>();
+        if (!tag || !tag->IsActiveAndEnabled()) continue;
+        tag->placedFrame = Time::Frame();
+        tag->Place();
+    }
+    Spread();
+}
+
+void RemotePlayerIdUI::Place() {
     const std::optional<Vec3> place = ScreenPlace();
     const bool wasShown = Root && Root->IsActiveSelf();
     SetActive(Root, place.has_value());
@@ -71,13 +116,16 @@ void RemotePlayerIdUI::OnLateFrame() {
     KeepOnScreen();
 }
 
+Rect RemotePlayerIdUI::ScreenBox() const {
+    const Rect tag = Frame::Of(*Root).ScreenRect();
+    if (!PlayerBadge || !PlayerBadge->IsEnabled()) return tag;
+    const Rect badge = Frame::Of(*PlayerBadge).ScreenRect();
+    return Rect::Between(glm::min(tag.Min(), badge.Min()), glm::max(tag.Max(), badge.Max()));
+}
+
 void RemotePlayerIdUI::KeepOnScreen() {
     if (!Root || !Node().Parent()) return;
-    Rect tag = Frame::Of(*Root).ScreenRect();
-    if (PlayerBadge && PlayerBadge->IsEnabled()) {
-        const Rect badge = Frame::Of(*PlayerBadge).ScreenRect();
-        tag = Rect::Between(glm::min(tag.Min(), badge.Min()), glm::max(tag.Max(), badge.Max()));
-    }
+    Rect tag = ScreenBox();
     const Rect screen = Frame::Of(*Node().Parent()).ScreenRect();
     const float margin = kEdgeMargin * Canvas::Scale();
 
@@ -102,6 +150,36 @@ void RemotePlayerIdUI::KeepOnScreen() {
         }
     }
     if (move != Vec2(0)) Node().SetPosition(Node().Position() + Vec3(move, 0));
+}
+
+void RemotePlayerIdUI::Spread() const {
+    std::vector<RemotePlayerIdUI*> shown;
+    SceneObject& container = *Node().Parent();
+    for (int i = 0; i < container.ChildCount(); ++i) {
+        auto* tag = container.Child(i).Get<RemotePlayerIdUI>();
+        if (tag && tag->IsActiveAndEnabled() && tag->Root && tag->Root->IsActiveSelf()) shown.push_back(tag);
+    }
+    if (shown.size() < 2) return;
+    // Those who share a car have one distance, and keep the order in which they are stacked.
+    std::ranges::sort(shown, [](const RemotePlayerIdUI* a, const RemotePlayerIdUI* b) {
+        return std::pair(a->Distance, a->Node().SiblingIndex()) < std::pair(b->Distance, b->Node().SiblingIndex());
+    });
+
+    const float margin = kEdgeMargin * Canvas::Scale();
+    const float top = Frame::Of(container).ScreenRect().Max().y - margin;
+    const std::vector<Rect> banners = TopBanner::ShownRects();
+    std::vector<NameTagBox> boxes;
+    for (const RemotePlayerIdUI* tag : shown) {
+        NameTagBox& box = boxes.emplace_back(NameTagBox{tag->ScreenBox(), top});
+        for (const Rect& banner : banners) {
+            const bool across = box.Box.Max().x > banner.Min().x - margin && box.Box.Min().x < banner.Max().x + margin;
+            if (across && banner.Center().y > box.Box.Center().y)
+                box.Ceiling = std::min(box.Ceiling, banner.Min().y - margin);
+        }
+    }
+    const std::vector<float> shifts = SpreadNameTags(std::move(boxes), kTagGap * Canvas::Scale());
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (shifts[i] != 0) shown[i]->Node().SetPosition(shown[i]->Node().Position() + Vec3(0, shifts[i], 0));
 }
 
 std::optional<Vec3> RemotePlayerIdUI::ScreenPlace() {
