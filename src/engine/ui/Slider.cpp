@@ -11,7 +11,8 @@ void Slider::Describe(Description<Slider>& type) {
     type.Field("MinValue", &Slider::minValue);
     type.Field("MaxValue", &Slider::maxValue);
     type.Field("WholeNumbers", &Slider::wholeNumbers);
-    type.Field("Value", &Slider::value);
+    // Through the setter, so that a value from content or the pilot is shown and reported as a finger's would be.
+    type.Property("Value", &Slider::Value, &Slider::SetValue);
     type.Field("OnValueChanged", &Slider::changeBindings);
     type.Method("SetValue", &Slider::SetValue);
 }

@@ -21,6 +21,11 @@ TEST(StringExtension, ShapesArabicAndLeavesLoneLettersTheirBaseCodes) {
     EXPECT_EQ(FixRtlLetters("Drift (12)"), "Drift (12)");
 }
 
+TEST(StringExtension, APlayersTextKeepsTheDigitsThatWereTyped) {
+    EXPECT_EQ(StringExtension::FixPlayerText("Ali 12"), "Ali 12");
+    EXPECT_THAT(StringExtension::FixPlayerText("علي ١٢"), testing::HasSubstr("١٢"));
+}
+
 TEST(StringExtension, APinKeepsOnlyAsciiAndArabicIndicDigits) {
     EXPECT_EQ(StringExtension::ReplaceAllArabicDigits("١٢ 3x٤-۵"), "1234");
 }

@@ -45,6 +45,18 @@ TEST_F(LicensePlatesTest, ReadsWhatItCanOfAString) {
     }
 }
 
+TEST_F(LicensePlatesTest, AnArabicRowShowsArabicIndicDigitsWhileThePlateKeepsWesternOnes) {
+    for (const char* country : {"12", "13"}) {
+        for (const std::string& read : {std::string(country) + "_7_42", std::string(country) + "_٧_٤٢"}) {
+            LicenseBase& plate = PlateOf(country);
+            plate.SetLicensePlate(read);
+            EXPECT_EQ(Field(plate, "LeftArabicNumber").Text(), "٧") << read;
+            EXPECT_EQ(Field(plate, "RightArabicNumber").Text(), "٤٢") << read;
+            EXPECT_EQ(plate.LicenseString(), std::string(country) + "_7_42") << read;
+        }
+    }
+}
+
 TEST_F(LicensePlatesTest, AnEditRewritesTheTwin) {
     const struct {
         const char *country, *edited, *text, *twin, *expected;

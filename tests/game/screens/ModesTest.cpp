@@ -154,6 +154,8 @@ TEST_F(ModesTest, ABotThatIsHeldBacksOffAndTriesAgain) {
     EXPECT_TRUE(RunUntil([&] { return driver.CarDirection() == -1; }, 0.5f));
     EXPECT_FALSE(RunUntil([&] { return driver.CarDirection() == 1; }, 1.4f));
     EXPECT_TRUE(RunUntil([&] { return driver.CarDirection() == 1; }, 0.6f));
+    EXPECT_FALSE(RunUntil([&] { return driver.CarDirection() == -1; }, 0.9f))
+        << "it tries forward before backing again";
 }
 
 // At 60 frames a second one frame in six has no physics step, so a driver whose chase plans always fell due then

@@ -53,6 +53,12 @@ TEST_F(NameSettingsTest, TheFirstChangeIsFreeAndTheNextCostsGold) {
     EXPECT_EQ(Profile().UserName, "Second");
 }
 
+TEST_F(NameSettingsTest, TheStoredNameKeepsTheDigitsThatWereTyped) {
+    Profile().UserName = "فهد_٧";
+    Show(R"({"use": "Screens/Settings/Name", "with": {"outerName": "Shown"}, "children": {"Shown": {"Label": {}}}})");
+    EXPECT_THAT(TextAt("Shown"), testing::HasSubstr("٧"));
+}
+
 TEST_F(NameSettingsTest, ABadWordIsStoredMasked) {
     ShowEditor();
     Rename("Big bitch");

@@ -156,11 +156,13 @@ TEST_F(ControlsTest, AnArabicInputShowsAShapedCopyOrWhenHiddenAMaskedOne) {
 TEST_F(ControlsTest, AMultiLineArabicInputWrapsOnlyTextThatStartsInArabic) {
     SceneObject& field =
         Show(R"({"use": "Widgets/Input", "with": {"lines": "MultiLineSubmit"}, "ArabicInputField": {}})");
-    const std::string sentence = "من يبي يهجول معي على الطريق السريع الليلة بعد صلاة العشاء يا شباب";
+    const std::string sentence = "من يبي يهجول معي على الطريق السريع الليلة بعد صلاة العشاء يا شباب ١٠";
     for (const bool startsInArabic : {true, false}) {
         field.Get<TextInput>()->SetText(startsInArabic ? sentence : "x " + sentence);
         RunFrames(1);
-        EXPECT_EQ(field.Get<ArabicInputField>()->PlaceHolder->Text().find('\n') != std::string::npos, startsInArabic);
+        const std::string& shown = field.Get<ArabicInputField>()->PlaceHolder->Text();
+        EXPECT_EQ(shown.find('\n') != std::string::npos, startsInArabic);
+        EXPECT_THAT(shown, HasSubstr("١٠")) << "the digits stay as typed";
     }
 }
 

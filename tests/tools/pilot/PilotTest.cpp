@@ -8,16 +8,19 @@ namespace {
 class Gauge : public Component {
 public:
     static inline int Made = 0;
+    static inline float Heard = 0;
     float Level = 0;
     std::vector<Ref<Gauge>> Others;
 
     static void Describe(Description<Gauge>& type) {
         OVYN_FIELDS(type, Level, Others);
-        OVYN_STATE(type, Made);
+        OVYN_STATE(type, Made, Heard);
         type.Method("Complain", &Gauge::Complain);
+        type.Method("Hear", &Gauge::Hear);
     }
 
     void Complain(const std::string& text) { Log::Error("{}", text); }
+    void Hear(float value) { Heard = value; }
     void OnCreate() override { ++Made; }
     void OnFrame() override { Level += Time::Delta(); }
 };
@@ -28,10 +31,14 @@ protected:
     std::string Play(const std::string& lines) {
         RegisterTypes<Gauge>();
         Gauge::Made = 0;
+        Gauge::Heard = 0;
         AddContent("scenes/Panel.json", R"({"children": {"Panel": {"children": {
             "Fuel": {"position": [1, 2, 3], "Gauge": {"Others": ["Oil", "Off"]}},
             "Off": {"active": false, "Gauge": {}},
-            "Oil": {"Gauge": {"Level": 50}}}}}})");
+            "Oil": {"Gauge": {"Level": 50}},
+            "Volume": {"Slider": {"MaxValue": 10, "Fill": "Fill",
+                                  "OnValueChanged": [{"Target": "../Oil:Gauge", "Method": "Hear"}]},
+                       "children": {"Fill": {"Image": {}}}}}}}})");
         testing::internal::CaptureStderr();
         const bool passed = RunPilot({}, folder.Write("test.pilot", "scene Panel\n" + lines));
         const std::string printed = testing::internal::GetCapturedStderr();
@@ -57,6 +64,15 @@ TEST_F(PilotTest, ReachesMembersStaticsInstancesAndPaths) {
         allow "a # b"
         call Gauge.Complain "a # b c"
         include more.pilot)"),
+              "");
+}
+
+TEST_F(PilotTest, SetsASliderAsAFingerWould) {
+    EXPECT_EQ(Play(R"(
+        set "/Panel/Volume".Slider.Value 12
+        expect "/Panel/Volume".Slider.Value == 10
+        expect "/Panel/Volume/Fill".Image.FillAmount == 1
+        expect Gauge.Heard == 10)"),
               "");
 }
 

@@ -53,7 +53,7 @@ std::string FixRtlLetters(std::string_view text) {
 }
 
 std::string FixPlayerText(std::string_view text) {
-    return FixLetters(Shaping::ConvertAsWritten(text, Shaping::DigitMode::English));
+    return FixLetters(Shaping::ConvertAsWritten(text, Shaping::DigitMode::Context));
 }
 
 std::string FixLetters(std::string_view text) {

@@ -10,7 +10,7 @@ namespace Ovyn::StringExtension {
 /// The display form of Arabic text: joined, in drawing order, without diacritics and with Western digits.
 std::string FixRtlLetters(std::string_view text);
 
-/// The same for what a player wrote, in which nothing counts as a tag or a placeholder.
+/// The same for what a player wrote, in which nothing counts as a tag or a placeholder and digits stay as typed.
 std::string FixPlayerText(std::string_view text);
 
 /// Gives the letters that stand alone in already shaped text their base codes back.

@@ -13,15 +13,32 @@ constexpr std::u32string_view kOmanArabic =
     U"\u0627\u0628\u062F\u0639\u0642\u0647\u062D\u0643\u0644"
     U"\u0645\u0646\u0631\u0633\u0637\u0648\u0649\u0635\u0632";
 
+constexpr char32_t kArabicIndicZero = 0x0660;
+
 char32_t Translate(char32_t letter, std::u32string_view from, std::u32string_view to) {
     const size_t index = from.find(letter);
     return index == from.npos ? U' ' : to[index];
 }
 
-/// The primary field is left alone when it holds the value already: the player may be typing in it.
-void SetTwins(TextInput& primary, const std::string& value, TextInput& twin, const std::string& twinValue) {
-    if (primary.Text() != value) primary.SetText(value);
+/// The primary field is left alone when it holds the value already: the player may be typing in it. Otherwise it
+/// shows the value in its own form.
+void SetTwins(TextInput& primary, const std::string& value, const std::string& shown, TextInput& twin,
+              const std::string& twinValue) {
+    if (primary.Text() != value) primary.SetText(shown);
     twin.SetText(twinValue);
+}
+
+void SetTwins(TextInput& primary, const std::string& value, TextInput& twin, const std::string& twinValue) {
+    SetTwins(primary, value, value, twin, twinValue);
+}
+
+/// An Arabic row writes its number in Arabic-Indic digits, whatever digits the plate string stores.
+std::string InArabicIndicDigits(const std::string& value) {
+    std::u32string text = Utf8::Decode(value);
+    for (char32_t& character : text) {
+        if (character >= U'0' && character <= U'9') character += kArabicIndicZero - U'0';
+    }
+    return Utf8::Encode(text);
 }
 
 }  // namespace
@@ -104,11 +121,11 @@ void TwoNumberLicense::Describe(Description<TwoNumberLicense>& type) {
 }
 
 void TwoNumberLicense::SetLeftNumberValues(const std::string& value) {
-    SetTwins(*leftArabicNumber, value, *leftEnglishNumber, InWesternDigits(value));
+    SetTwins(*leftArabicNumber, value, InArabicIndicDigits(value), *leftEnglishNumber, InWesternDigits(value));
 }
 
 void TwoNumberLicense::SetRightNumberValues(const std::string& value) {
-    SetTwins(*rightArabicNumber, value, *rightEnglishNumber, InWesternDigits(value));
+    SetTwins(*rightArabicNumber, value, InArabicIndicDigits(value), *rightEnglishNumber, InWesternDigits(value));
 }
 
 void TwoNumberLicense::SetLicenseValues(const std::string& leftNumbers, const std::string& rightNumbers) {

@@ -68,7 +68,8 @@ private:
     }
 };
 
-/// Two numbers, typed into the Arabic fields. Their twins in Western digits are what is stored.
+/// Two numbers, typed into the Arabic fields, which show Arabic-Indic digits when a plate string fills them. Their
+/// twins in Western digits are what is stored.
 class TwoNumberLicense : public LicenseBase {
 public:
     Ref<TextInput> leftArabicNumber;

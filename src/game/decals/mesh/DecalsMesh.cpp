@@ -46,8 +46,11 @@ void DecalsMesh::Add(const Mesh* mesh, const Mat4& worldToMesh, const Mat4& mesh
     Require(mesh->IsReadable, Argument,
             "The mesh is not readable! Make sure the mesh can be read in the import settings and no static batching is "
             "used for it.");
+    // A list is missing only where there are vertices for it to describe: an empty mesh lacks nothing, and adds
+    // nothing.
+    Require(!mesh->Triangles().empty() || mesh->Vertices().empty(), NullReference,
+            "The triangles in the mesh are null!");
     if (mesh->Vertices().empty()) return;
-    Require(!mesh->Triangles().empty(), NullReference, "The triangles in the mesh are null!");
 
     std::vector<Vec3> madeNormals;
     Add(TargetArrays::Of(mesh->Data(), *Decals(), madeNormals), worldToMesh, meshToWorld);

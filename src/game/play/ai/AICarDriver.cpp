@@ -83,17 +83,31 @@ void AICarDriver::OnPhysicsStep() {
 }
 
 void AICarDriver::Drive() {
+    std::optional<Situation> situation;
     if (BehaviourType == AICarBehaviour::ChaseTarget ? AimAtTarget() : AimAtWaypoint()) {
-        inputs = ChooseInputs(
-            {CarSpeed(), CarDirection(), IsChangingGears(), PathSteering(), raycastsInput, brakeZoneSpeed});
+        situation = {CarSpeed(), CarDirection(), IsChangingGears(), PathSteering(), raycastsInput, brakeZoneSpeed};
+    }
+    const bool isBlocked = CastRays();
+    WorkOutInputs(situation, isBlocked);
+    if (BackOffIfStuck() && situation) {
+        // The step was worked out for the direction the car had. Pedals meant for reverse carry the gas request on
+        // the brake: fed in forward gear at a standstill, that full brake would send the car's automatic gearbox
+        // straight back into reverse, and a car held there would never try forward again.
+        situation->Direction = CarDirection();
+        WorkOutInputs(situation, isBlocked);
+    }
+    inputs.CarDirection = CarDirection();
+    LetListenerDecide();
+}
+
+void AICarDriver::WorkOutInputs(const std::optional<Situation>& situation, bool isBlocked) {
+    if (situation) {
+        inputs = ChooseInputs(*situation);
     } else {
         Stop();
     }
-    CastRays();
+    if (isBlocked) inputs.BrakeInput = 1;
     ProcessInputs();
-    BackOffIfStuck();
-    inputs.CarDirection = CarDirection();
-    LetListenerDecide();
 }
 
 void AICarDriver::Stop() {
@@ -113,7 +127,8 @@ void AICarDriver::ProcessInputs() {
     }
 }
 
-void AICarDriver::BackOffIfStuck() {
+bool AICarDriver::BackOffIfStuck() {
+    const int before = CarDirection();
     const float forwardSpeed = Rigid ? Dot(Rigid->Velocity(), Node().Forward()) : 0;
     if (CarSpeed() <= kStuckSpeed && forwardSpeed < kStuckForwardSpeed) reverseTimer += Time::kPhysicsStep;
     if (reverseTimer >= TimeBeforeGoingInReverse) SetCarDirection(-1);
@@ -121,6 +136,7 @@ void AICarDriver::BackOffIfStuck() {
         SetCarDirection(1);
         reverseTimer = 0;
     }
+    return CarDirection() != before;
 }
 
 void AICarDriver::LetListenerDecide() {

@@ -91,9 +91,12 @@ private:
 
     bool IsDue(int everyNFrames) const;
     void Drive();
+    /// The inputs of this step for the car's present direction; without a situation, a stop.
+    void WorkOutInputs(const std::optional<Situation>& situation, bool isBlocked);
     void Stop();
     void ProcessInputs();
-    void BackOffIfStuck();
+    /// True when it has turned the car around.
+    bool BackOffIfStuck();
     void LetListenerDecide();
 
     // AICarDriverSenses.cpp
@@ -101,7 +104,8 @@ private:
     bool AimAtWaypoint();
     void SetDestination(const Vec3& point);
     float PathSteering() const;
-    void CastRays();
+    /// True when both wide rays hit: the way ahead is shut.
+    bool CastRays();
     Vec3 RayOrigin() const;
     /// How far along the ray something other than this car lies, from 0 to 1.
     std::optional<float> Clearance(const Vec3& direction, float length) const;

@@ -100,8 +100,9 @@ std::optional<float> AICarDriver::Clearance(const Vec3& direction, float length)
     return {};
 }
 
-void AICarDriver::CastRays() {
+bool AICarDriver::CastRays() {
     raycastsInput = 0;
+    bool isBlocked = false;
     for (const RayPair& ray : kRays) {
         int hits = 0;
         for (const float side : {1.0f, -1.0f}) {
@@ -112,8 +113,9 @@ void AICarDriver::CastRays() {
             raycastsInput -= side * ray.swerve * (1 - *clearance);
             ++hits;
         }
-        if (ray.brakesWhenBothHit && hits == 2) inputs.BrakeInput = 1;
+        isBlocked = isBlocked || (ray.brakesWhenBothHit && hits == 2);
     }
+    return isBlocked;
 }
 
 void AICarDriver::OnDrawGizmos() {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Utf8.h"
-#include "engine/text/Shaping.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "game/common/outreach/AnalyticsMan.h"
 #include "game/common/text/ProfanityFilter.h"
+#include "game/common/text/StringExtension.h"
 #include "game/common/text/Translation.h"
 #include "game/online/cloud/CloudAuthClient.h"
 #include "game/profile/DataManager.h"
@@ -138,7 +138,7 @@ void UserNameSettingsController::StoreTypedName() {
 }
 
 void UserNameSettingsController::ShowStoredName() {
-    if (OuterUserNameTxt) OuterUserNameTxt->SetText(Shaping::Shape(DataManager::Data().UserName));
+    if (OuterUserNameTxt) OuterUserNameTxt->SetText(StringExtension::FixPlayerText(DataManager::Data().UserName));
 }
 
 /// Measured as it would be stored, which is without diacritics.
