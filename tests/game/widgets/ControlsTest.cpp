@@ -162,7 +162,8 @@ TEST_F(ControlsTest, AMultiLineArabicInputWrapsOnlyTextThatStartsInArabic) {
         RunFrames(1);
         const std::string& shown = field.Get<ArabicInputField>()->PlaceHolder->Text();
         EXPECT_EQ(shown.find('\n') != std::string::npos, startsInArabic);
-        EXPECT_THAT(shown, HasSubstr("١٠")) << "the digits stay as typed";
+        // Wrapped text takes Western digits; text that keeps its single line keeps the digits as typed.
+        EXPECT_THAT(shown, HasSubstr(startsInArabic ? "10" : "١٠"));
     }
 }
 

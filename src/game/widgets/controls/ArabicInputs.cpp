@@ -49,7 +49,7 @@ std::string ArabicInputField::DisplayForm(const std::string& text) const {
 
     const Label& own = *inputField->TextLabel;
     return Shaping::ConvertWrapped(text, own.TextRect().width, Font ? *Font : Font::Sans(), std::trunc(own.FontSize),
-                                   FontStyle::Normal, Shaping::DigitMode::Context);
+                                   FontStyle::Normal, Shaping::DigitMode::English);
 }
 
 void ArabicPinValidator::OnStart() {
