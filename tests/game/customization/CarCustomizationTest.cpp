@@ -191,6 +191,7 @@ protected:
         point = Common::PlayerSpawnPoints::SetActiveSpawnPoint(0);
     }
 
+    /// Spawning runs on game time, so unlike `SteppedTest::Finish` this gives up after ten seconds of it.
     template <class T>
     static T Finish(const Task<T>& task) {
         EXPECT_TRUE(RunUntil([&] { return !task.IsRunning(); }));
