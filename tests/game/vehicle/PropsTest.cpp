@@ -22,7 +22,7 @@ namespace {
 class AiDriver : public CarTest {
 protected:
     void SetUp() override {
-        const std::shared_ptr<Mesh> lot = Grid(160, 1);
+        const std::shared_ptr<Mesh> lot = FloorMesh(320, 1);
         const std::vector<std::uint32_t> indices(lot->Triangles().begin(), lot->Triangles().end());
         Make<NavSurface>().Mesh = std::make_shared<NavMesh>(BuildNavMesh(lot->Vertices(), indices, {.CellSize = 2}));
     }
