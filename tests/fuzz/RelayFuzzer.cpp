@@ -38,7 +38,7 @@ public:
             case 1: intruders[1]->Send(bytes, Delivery::Reliable); break;
             case 2: relay.InboxOf(guestsPeer).push_back({SocketEvent::Kind::Packet, guestsPeer, bytes}); break;
             case 3: intruders[bytes.size() % 2]->Close(DisconnectCause::Timeout); break;
-            case 4: FuzzValues(bytes); break;
+            default: FuzzValues(bytes); break;  // 4
         }
         Settle();
         Check(host.InRoom());

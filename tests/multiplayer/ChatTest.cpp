@@ -1,4 +1,5 @@
 #include "multiplayer/MultiplayerTest.h"
+#include "support/Needed.h"
 
 namespace Ovyn {
 namespace {
@@ -9,7 +10,7 @@ TEST_F(ChatTest, MessagesArriveInOrderAndAnAdminBlocksASender) {
     Process& firstRun = Play("chat/admin-signs-in", {.DataFolder = "admin"});
     Process& member = Play("chat/member");
     ASSERT_TRUE(Finishes(firstRun));
-    const std::string printedId = firstRun.AwaitLine("\"").value();
+    const std::string printedId = Needed(firstRun.AwaitLine("\""));
     const std::string userId = printedId.substr(0, printedId.find('"'));
 
     Process promotion("ovyn-server", {"--data", folder.Path() / "server", "admin", "add", userId},

@@ -7,6 +7,7 @@
 #include "engine/core/TemporaryFolder.h"
 #include "multiplayer/Process.h"
 #include "services/relay/Address.h"
+#include "support/Needed.h"
 
 namespace Ovyn {
 
@@ -16,8 +17,8 @@ class MultiplayerTest : public testing::Test {
 protected:
     void SetUp() override {
         const std::optional<std::string> listening = server.AwaitLine("listening on ");
-        ASSERT_TRUE(listening) << server.Output();
-        address = Relay::Address::Parse(listening.value()).value();
+        if (!listening) FAIL() << server.Output();
+        address = Needed(Relay::Address::Parse(*listening));
     }
 
     struct Player {

@@ -34,6 +34,7 @@ Process::Process(const std::string& program, std::vector<std::string> arguments,
     : outputFile(std::move(output)) {
     arguments.insert(arguments.begin(), std::filesystem::path(OVYN_PROGRAMS_FOLDER) / program);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
@@ -75,7 +76,7 @@ std::optional<std::string> Process::AwaitLine(const std::string& prefix) {
 }
 
 bool Process::Succeeds() {
-    return WaitUntil([this] { return HasEnded(); }) && *status == 0;
+    return WaitUntil([this] { return HasEnded(); }) && status == 0;
 }
 
 void Process::Write(const std::string& text) const {

@@ -3,6 +3,7 @@
 #include "engine/core/Records.h"
 #include "multiplayer/MultiplayerTest.h"
 #include "support/LossyProxy.h"
+#include "support/Needed.h"
 
 namespace Ovyn {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 using RoomsTest = MultiplayerTest;
 
 Vec3 PrintedPosition(Process& pilot) {
-    return FromJson<Vec3>(Json::Parse("{\"x\"" + pilot.AwaitLine("{\"x\"").value()));
+    return FromJson<Vec3>(Json::Parse("{\"x\"" + Needed(pilot.AwaitLine("{\"x\""))));
 }
 
 TEST_F(RoomsTest, AHostAPassengerAndALatecomerSeeTheSameDrive) {

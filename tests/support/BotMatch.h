@@ -17,6 +17,7 @@
 #include "game/screens/modes/race/RaceModPlayer.h"
 #include "game/screens/shell/PauseScreen.h"
 #include "game/vehicle/controller/TolvexCarControllerV.h"
+#include "support/Needed.h"
 
 /// Whole matches of a player who stands still against bots, for tests and benchmarks. They need a running
 /// application whose rooms are on game time.
@@ -50,7 +51,7 @@ inline void Enter(GameMods mode, int botCount, int seed) {
 
     Random::Seed(seed);
     RoomBots bots;
-    while (bots.Count() < botCount) Network::Client().SetRoomProperties(bots.Add(GameBotsData::GetRandom().value()));
+    while (bots.Count() < botCount) Network::Client().SetRoomProperties(bots.Add(Needed(GameBotsData::GetRandom())));
     GameManager::CurrentMod = mode;
     GameManager::SelectedMap = mode == GameMods::King ? "Arena" : "Circuit";
     GameManager::StartInCar = true;

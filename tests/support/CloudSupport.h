@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "services/cloud/client/Client.h"
+#include "support/Needed.h"
 #include "support/SceneTest.h"
 
 namespace Ovyn::Cloud {
@@ -31,7 +32,8 @@ inline bool PollUntil(Client& client, const std::function<bool()>& condition) {
 inline Reply Await(Client& client, const std::function<void(Client::Handler)>& request) {
     const auto answer = std::make_shared<std::optional<Reply>>();
     request([answer](const Reply& reply) { *answer = reply; });
-    return PollUntil(client, [&] { return answer->has_value(); }) ? **answer : Reply{.Error = "No answer."};
+    PollUntil(client, [&] { return answer->has_value(); });
+    return answer->value_or(Reply{.Error = "No answer."});
 }
 
 inline Reply SignIn(Client& client) {
@@ -39,7 +41,7 @@ inline Reply SignIn(Client& client) {
 }
 
 inline Reply Post(Client& client, const std::string& text) {
-    const Json record = ChatRecord(client.CurrentSession().value().Account.UserId, text);
+    const Json record = ChatRecord(Needed(client.CurrentSession()).Account.UserId, text);
     return Await(client, [&](Client::Handler done) { client.Write(kMessages + NewPushKey(), record, done); });
 }
 

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/TemporaryFolder.h"
+#include "engine/scene/Task.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 
@@ -36,6 +37,13 @@ protected:
     static void RunFor(float seconds, float frameSeconds = kFrame);
     /// False if the condition still does not hold after that much game time.
     static bool RunUntil(const std::function<bool()>& condition, float seconds = 10);
+    /// Runs frames until the task ends, and answers its result. The disk and the sockets work in real time, so there
+    /// is no bound in game time.
+    template <class T>
+    static T Finish(const Task<T>& task) {
+        while (task.IsRunning()) RunFrames(1);
+        return task.Result();
+    }
 
     /// An object from a document, as a template file would have it.
     static SceneObject& Build(std::string_view document, const std::string& name = "Test");

@@ -2,6 +2,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Utf8.h"
+#include "support/Needed.h"
 #include "support/SceneTest.h"
 
 namespace Ovyn {
@@ -30,7 +31,7 @@ TEST(Curve, PassesThroughItsKeysAndIsLevelBeyond) {
 }
 
 TEST(Color, SurvivesHexAndHsv) {
-    const Color color = Color::FromHex("#FF8020C0").value();
+    const Color color = Needed(Color::FromHex("#FF8020C0"));
     EXPECT_EQ(color.ToHex(), "FF8020C0");
     const Vec3 hsv = color.ToHsv();
     EXPECT_EQ(Color::FromHsv(hsv.x, hsv.y, hsv.z).ToHex(), "FF8020FF");

@@ -158,7 +158,7 @@ TEST_F(Casts, FindTheNearestColliderThatTheFilterLets) {
         {Physics::SphereCast({5, 10, 0}, 1, -kUp, 20), "Ground", 9},
     };
     for (const auto& [hit, name, distance] : cases) {
-        ASSERT_TRUE(hit) << name;
+        if (!hit) FAIL() << name;
         EXPECT_EQ(hit->Collider->Node().Name, name);
         EXPECT_NEAR(hit->Distance, distance, 0.01f) << name;
         EXPECT_THAT(hit->Normal, IsNear(kUp, 0.01f)) << name;
@@ -200,7 +200,7 @@ TEST_F(Casts, MeetRoundShapesAndHullsWhereTheyAre) {
         const auto hit = Physics::Raycast(origin, direction, length);
         ASSERT_EQ(hit.has_value(), distance.has_value()) << length;
         // The hull's facets lie within the ball that its corners are on.
-        if (distance) EXPECT_NEAR(hit->Distance, *distance, 0.04f) << length;
+        if (hit && distance) EXPECT_NEAR(hit->Distance, *distance, 0.04f) << length;
     }
 }
 
@@ -218,7 +218,7 @@ TEST_F(Casts, ARepeatedRayFindsWhatAFreshRayFindsFromFurtherAlong) {
         const auto repeated = ray.Cast(start, kForward, 20 - from);
         const auto fresh = Physics::Raycast(start, kForward, 20 - from);
         ASSERT_EQ(repeated.has_value(), fresh.has_value()) << from;
-        if (!fresh) continue;
+        if (!repeated || !fresh) continue;
         EXPECT_EQ(repeated->Collider.Get(), fresh->Collider.Get()) << from;
         EXPECT_EQ(repeated->Distance, fresh->Distance) << from;
     }

@@ -35,7 +35,7 @@ TEST_F(CameraTest, VisibilityIsKnownWithoutAGraphicsDevice) {
         bool isSeen;
     } cases[] = {
         {{0, 0, 10}, true}, {{11, 0, 10}, true}, {{14, 0, 10}, false}, {{0, 0, -3}, false}, {{0, 0, 102}, false}};
-    for (auto [place, isSeen] : cases) {
+    for (const auto& [place, isSeen] : cases) {
         ball.Node().SetPosition(place);
         EXPECT_EQ(ball.IsVisible(), isSeen) << place.x << ' ' << place.z;
     }

@@ -139,7 +139,7 @@ TEST_F(GraphicsTest, CanvasesFlaresTrailsAndLinesShowInTheWorldUnlessSomethingHi
     EXPECT_GT(SeenAt(open, {0, -2, 6}).g, 0.3f);
     Place(Wall(), Unlit(kBlack), {0, 0, 1});
     const Bitmap hidden = Shoot();
-    for (Vec3 point : {Vec3(-3, 0, 6), Vec3(3, -0.3f, 6), Vec3(0, 2, 6)})
+    for (const Vec3& point : {Vec3(-3, 0, 6), Vec3(3, -0.3f, 6), Vec3(0, 2, 6)})
         EXPECT_LT(Length(SeenAt(hidden, point)), 0.1f);
     DebugLines::IsShown = false;
 }

@@ -14,6 +14,7 @@ std::vector<std::string> Lines(const TextLayout& layout) {
     std::map<float, std::string> byDepth;
     for (const PlacedGlyph& glyph : layout.Glyphs()) byDepth[-glyph.Pen.y] += Utf8::Encode(glyph.Code);
     std::vector<std::string> lines;
+    lines.reserve(byDepth.size());
     for (const auto& [depth, line] : byDepth) lines.push_back(line);
     return lines;
 }

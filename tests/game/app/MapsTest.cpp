@@ -26,7 +26,7 @@ protected:
     static void ExpectOnOpenAsphalt(const SceneObject& point) {
         SCOPED_TRACE(point.Path());
         const auto ground = CastAtMap(point.Position() + kUp * 5.0f, -kUp, 6);
-        ASSERT_TRUE(ground);
+        if (!ground) FAIL() << "no ground";
         EXPECT_EQ(ground->Collider->Node().Name, "Asphalt");
         EXPECT_NEAR(ground->Point.y, 0, 0.05f);
         EXPECT_GT(std::min(point.Position().x, point.Position().z), 10) << "skid marks would be missing";
@@ -69,7 +69,7 @@ TEST_P(MapTest, InEveryDirectionThereIsGroundUpToAWall) {
     for (float yaw = 1; yaw < 360; yaw += 5) {
         const Vec3 direction = Euler(0, yaw, 0) * kForward;
         const auto wall = CastAtMap(start, direction, 5000);
-        ASSERT_TRUE(wall) << yaw;
+        if (!wall) FAIL() << yaw;
         for (float distance = 0; distance < wall->Distance - 0.5f; distance += 3) {
             ASSERT_TRUE(CastAtMap(start + direction * distance, -kUp, kAboveAllRoofs + 1)) << yaw << ", " << distance;
         }

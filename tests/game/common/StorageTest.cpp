@@ -43,13 +43,6 @@ TEST(Encryption, ScrambledNumbersComeBack) {
 
 class JsonFileTest : public SceneTest {
 protected:
-    /// The disk works in real time, so there is no bound in game time.
-    template <class T>
-    static T Finish(const Task<T>& task) {
-        while (task.IsRunning()) RunFrames(1);
-        return task.Result();
-    }
-
     const std::filesystem::path file = folder.Path() / "new/folder/record.json";
 };
 

@@ -26,12 +26,6 @@ protected:
         RunFrames(1);
     }
 
-    template <class T>
-    static T Finish(const Task<T>& task) {
-        while (task.IsRunning()) RunFrames(1);
-        return task.Result();
-    }
-
     LoopbackWebServer server;
 };
 

@@ -22,6 +22,7 @@
 #include "game/vehicle/controller/TolvexCarControllerV.h"
 #include "game/vehicle/wheels/TolvexCarControllerWheelCollider.h"
 #include "support/GameTest.h"
+#include "support/Needed.h"
 
 namespace Ovyn::CarCustomization {
 namespace {
@@ -37,7 +38,7 @@ protected:
         std::optional<bool> outcome;
         car.ApplySaveData(CarCustomData::Parse(json, car.CarId), [&] { outcome = true; }, [&] { outcome = false; });
         RunFrames(1);
-        return outcome.value();
+        return Needed(outcome);
     }
 
     static std::string PlateOn(const SceneObject& anchor) {
@@ -190,6 +191,7 @@ protected:
         point = Common::PlayerSpawnPoints::SetActiveSpawnPoint(0);
     }
 
+    /// Spawning runs on game time, so unlike `SteppedTest::Finish` this gives up after ten seconds of it.
     template <class T>
     static T Finish(const Task<T>& task) {
         EXPECT_TRUE(RunUntil([&] { return !task.IsRunning(); }));

@@ -182,7 +182,7 @@ TEST_F(ProjectionTest, AStoredBoxThatIsFlatOrNotFiniteTakesNothing) {
         Vec3 position, scale;
     } boxes[] = {
         {kUp, {0, 3, 1}}, {kUp, {1, nan, 1}}, {{kInfinity, 0, 0}, Vec3(1)}, {kUp, Vec3(3e38f)}, {kUp, Vec3(1e-30f)}};
-    for (auto [position, scale] : boxes) {
+    for (const auto& [position, scale] : boxes) {
         Project(*BallMesh(1), std::make_shared<DecalProjector>(position, Quat(), scale, 90, 0.01f, 0, 0));
         EXPECT_TRUE(mesh.Vertices().empty());
     }

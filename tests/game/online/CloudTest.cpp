@@ -1,6 +1,7 @@
 #include "game/online/cloud/CloudSystem.h"
 #include "game/online/cloud/DatabaseHelper.h"
 #include "support/CloudGameTest.h"
+#include "support/Needed.h"
 
 namespace Ovyn::Cloud {
 namespace {
@@ -33,7 +34,7 @@ protected:
         return std::exchange(outcome, "");
     }
 
-    static std::string UserId() { return Auth().CurrentUser().value().UserId; }
+    static std::string UserId() { return Needed(Auth().CurrentUser()).UserId; }
 
     std::string outcome;
     const Note ok{outcome, "ok"};
@@ -92,9 +93,9 @@ TEST_F(CloudTest, ALinkedAddressLeadsBackToItsAccountAndToNoOther) {
     Auth().SignInWithCredential(Credential::Email(kEmail, kPassword), "Sara", "https://example.org/sara", ok, failed);
     EXPECT_EQ(Outcome(), "ok");
     EXPECT_EQ(UserId(), first);
-    EXPECT_EQ(Auth().CurrentUser()->DisplayName, "Sara");
+    EXPECT_EQ(Needed(Auth().CurrentUser()).DisplayName, "Sara");
 
-    const std::string token = CloudSystem::Client()->CurrentSession().value().Token;
+    const std::string token = Needed(CloudSystem::Client()->CurrentSession()).Token;
     Auth().GetPlayerToken(ok, failed);
     EXPECT_EQ(Outcome(), "ok " + token);
     EXPECT_FALSE(Logged(token) || Logged(kPassword));

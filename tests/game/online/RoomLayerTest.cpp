@@ -1,6 +1,7 @@
 #include "game/online/rooms/RelayMasterClientSwitcher.h"
 #include "game/online/rooms/RoomManagement.h"
 #include "game/online/rooms/RoomPlayersIndexing.h"
+#include "support/Needed.h"
 #include "support/OnlineTest.h"
 
 namespace Ovyn::Relay {
@@ -68,7 +69,7 @@ TEST_F(RoomLayerTest, TheListHoldsOnlyFreeRoamRoomsNeverTheirPinAndGoesWithTheCo
     ASSERT_EQ(RoomManagement::RoomsCount(), 1);
     const RoomInfo listed = RoomManagement::Rooms().front();
     EXPECT_FALSE(listed.CustomProperties.contains(RoomPropertyKeys::Pin));
-    EXPECT_EQ(RoomProperty::FromListing(listed)->ToString(),
+    EXPECT_EQ(Needed(RoomProperty::FromListing(listed)).ToString(),
               "Name: Secret, Creator: Salem, Players Count: 1, LocationIndex: City, Private: True");
 
     Network::Disconnect();

@@ -1,6 +1,7 @@
 #include "game/play/ai/DrivingRules.h"
 #include "game/play/bots/GameBotsData.h"
 #include "support/GameTest.h"
+#include "support/Needed.h"
 
 namespace Ovyn {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(BotsTest, TheRosterRepeatsNoNameUntilAllAreDrawn) {
     const size_t count = GameBotsData::Instance()->Names.size();
     for (int round = 0; round < 3; ++round) {
         std::set<std::string> names;
-        for (size_t i = 0; i < count; ++i) names.insert(GameBotsData::GetRandom().value().NickName);
+        for (size_t i = 0; i < count; ++i) names.insert(Needed(GameBotsData::GetRandom()).NickName);
         EXPECT_EQ(names.size(), count);
     }
     GameBotsData::SetInstance(std::make_shared<GameBotsData>());

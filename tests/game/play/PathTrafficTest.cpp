@@ -61,6 +61,7 @@ TEST_F(PathTrafficTest, CarsAreSharedAmongTheTemplatesRoundingDown) {
     TrafficController& controller = AddRoad(10, 5);
     RunFrames(1);
     std::vector<std::string> names;
+    names.reserve(controller.Cars.size());
     for (const TrafficCar* car : controller.Cars) names.push_back(car->Node().Name);
     EXPECT_THAT(
         names, testing::UnorderedElementsAre("Taxi [0] :: [0]", "Taxi [0] :: [1]", "Van [1] :: [0]", "Van [1] :: [1]"));

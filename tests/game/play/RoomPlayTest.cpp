@@ -123,7 +123,7 @@ TEST_F(RoomPlayTest, OurCarStreamsTheSeatFlagAndItsFourteenValues) {
     const auto state =
         Relay::Unpack<bool, bool, float, float, float, float, float, float, float, int, int, bool, Vec3, Quat, Vec3>(
             host.States.back().State);
-    ASSERT_TRUE(state);
+    if (!state) FAIL() << "the car's state does not unpack";
     EXPECT_TRUE(std::get<0>(*state));
     EXPECT_THAT(std::get<12>(*state), IsNear(CarController::LocalPlayerCar->Node().Position(), 0.1f));
 }

@@ -14,6 +14,7 @@
 #include "game/widgets/controls/ButtonToggleGroup.h"
 #include "support/Fingers.h"
 #include "support/GameTest.h"
+#include "support/Needed.h"
 
 namespace Ovyn {
 namespace {
@@ -98,7 +99,7 @@ TEST_F(GarageTest, ABoughtCarKeepsItsSkinLosesBothLocksAndSavesTheNextSkin) {
 TEST_F(GarageTest, AnIncludedCarStaysAndALentOneGoes) {
     OpenMenu();
     Choose("Pickup");
-    Browser().OnCarSelected(GameCars::Instance()->CarList[1], 1, Browser().ListingPool->PooledObjects[1], true);
+    Browser().OnCarSelected(GameCars::Instance()->CarList[1], 1, Needed(Browser().ListingPool).PooledObjects[1], true);
     RunFrames(10);
     EXPECT_EQ(CarsPanel::CurrentCar->CarId, "Hatch");
     DataManager::LoadData();

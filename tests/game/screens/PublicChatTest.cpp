@@ -5,6 +5,7 @@
 #include "game/screens/chat/CloudChatUi.h"
 #include "support/CloudGameTest.h"
 #include "support/CloudSupport.h"
+#include "support/Needed.h"
 
 namespace Ovyn::Cloud::Social {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(PublicChatTest, OurMessageComesBackAsOursAndARefusedOneReturnsToTheInput)
     EXPECT_THAT(Texts(), ElementsAre("hello"));
     EXPECT_FALSE(Rows()[0]->ReportBttn->Node().IsActive());
 
-    Store(CloudChatManager::BlockedUsersPath + Auth().CurrentUser()->UserId, 1);
+    Store(CloudChatManager::BlockedUsersPath + Needed(Auth().CurrentUser()).UserId, 1);
     send("again");
     EXPECT_EQ(chat->MessageInput->Text(), "");
     EXPECT_TRUE(WaitUntil([this] { return chat->MessageInput->Text() == "again"; }));

@@ -163,7 +163,8 @@ TEST_F(RoomBrowserTest, QuickJoinWithoutAFittingRoomMakesAPublicOneForFive) {
     ASSERT_TRUE(Network::IsMasterClient());
     EXPECT_EQ(Network::Client().CurrentRoom()->MaxPlayers, 5);
     EXPECT_EQ(Network::RoomProperty<bool>("P"), false);
-    EXPECT_THAT(*Network::RoomProperty<std::string>("N"), testing::MatchesRegex("Room [0-4]?[0-9]?[0-9]"));
+    EXPECT_THAT(Network::RoomProperty<std::string>("N"),
+                testing::Optional(testing::MatchesRegex("Room [0-4]?[0-9]?[0-9]")));
 }
 
 TEST_F(RoomBrowserTest, ARoomOnAnUnknownMapIsLeftAtOnce) {

@@ -2,10 +2,10 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
-#include "engine/render/Mesh.h"
 #include "game/vehicle/controller/TolvexCarControllerV.h"
 #include "game/vehicle/wheels/TolvexCarControllerWheelCollider.h"
 #include "support/GameTest.h"
+#include "support/TestMeshes.h"
 
 namespace Ovyn {
 
@@ -18,24 +18,8 @@ protected:
 
     CarTest() {
         auto& ground = SceneObject::Create("Ground").Add<MeshCollider>();
-        ground.Mesh = Grid(6000, 60);
+        ground.Mesh = FloorMesh(12000, 60);
         ground.Material = Assets::Load<PhysicsMaterial>("Asphalt");
-    }
-
-    /// A level square that reaches that far from the origin, in so many cells along each side.
-    static std::shared_ptr<Mesh> Grid(float reach, int cells) {
-        MeshData data;
-        for (int z = 0; z <= cells; ++z) {
-            for (int x = 0; x <= cells; ++x) {
-                data.Vertices.push_back(Vec3(x, 0, z) * (2 * reach / static_cast<float>(cells)) -
-                                        Vec3(reach, 0, reach));
-                const int corner = z * (cells + 1) + x;
-                const int above = corner + cells + 1;
-                if (x == cells || z == cells) continue;
-                data.Triangles.insert(data.Triangles.end(), {corner, above, above + 1, corner, above + 1, corner + 1});
-            }
-        }
-        return std::make_shared<Mesh>(std::move(data));
     }
 
     /// A copy of a template without what belongs to the network and the game modes, which would drive it.

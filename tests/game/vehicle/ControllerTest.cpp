@@ -1,13 +1,8 @@
 #include "engine/audio/SoundSource.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleEmitter.h"
-#include "engine/render/Trail.h"
 #include "game/vehicle/CarTest.h"
 #include "game/vehicle/controller/DriftFeed.h"
-#include "game/vehicle/lights/TolvexCarControllerLight.h"
 #include "game/vehicle/settings/TolvexCarSettings.h"
-#include "game/vehicle/wheels/TolvexSkidmarksManager.h"
 
 namespace Ovyn {
 namespace {
@@ -227,44 +222,6 @@ TEST_F(Controller, TheEngineWarmsWithTheRevsSettlesAtTheWaterAndDrivesTheSameHot
     EXPECT_EQ(car->engineHeat, 15);
 }
 
-TEST_F(Controller, LampsCastBeamsWithTheSettingAndTheReverseLampDrawsATrail) {
-    TolvexCarSettings::Instance().useLightProjectorForLightingEffect = true;
-    Spawn();
-    const SceneObject& headLamp = *car->Node().Find("HeadLightLeft");
-    const Light& head = *headLamp.Get<Light>();
-    const Projector& beam = *headLamp.GetInChildren<Projector>();
-    const Projector& tailBeam = *car->Node().Find("BrakeLightLeft")->GetInChildren<Projector>();
-    SceneObject& reverseLamp = *car->Node().Find("ReverseLight");
-    const auto& trail = SceneObject::Create("Trail", &reverseLamp).Add<Trail>();
-    reverseLamp.Get<TolvexCarControllerLight>()->Init();
-
-    RunFor(0.5f);
-    ASSERT_GT(head.Intensity, 0.5f);
-    const Color glow = head.Color * (head.Intensity / 5);
-    EXPECT_THAT(beam.Material->Color.ToVec4(), IsNear(glow.ToVec4(), 1e-4f));
-    EXPECT_EQ(beam.FarClip, 10);
-    EXPECT_EQ(beam.FieldOfView, 40);
-    EXPECT_LT(Angle(beam.Node().LocalRotation(), Quat()), 0.01f);
-    EXPECT_LT(Angle(tailBeam.Node().LocalRotation(), Euler(20, 0, 0)), 0.01f);
-    EXPECT_NE(beam.Material, tailBeam.Material);
-
-    car->highBeamHeadLightsOn = true;
-    RunFrames(2);
-    EXPECT_NEAR(beam.FarClip, 20, 1e-4f);
-    EXPECT_NEAR(beam.FieldOfView, 40 - 10.0f / 3, 1e-4f);
-    headLamp.Get<Light>()->SetEnabled(false);
-    RunFrames(1);
-    EXPECT_FALSE(beam.IsEnabled());
-
-    EXPECT_FALSE(trail.Emitting);
-    DriveUntil({.brakeInput = 1}, [&] { return car->direction == -1; });
-    Drive({.brakeInput = 1}, 0.5f);
-    EXPECT_TRUE(trail.Emitting);
-    EXPECT_EQ(trail.StartColor, reverseLamp.Get<Light>()->Color);
-    Drive({.throttleInput = 1}, 0.5f);
-    EXPECT_FALSE(trail.Emitting);
-}
-
 TEST_F(Controller, LayersItsEngineSoundsByTheRevsAndTheThrottle) {
     Spawn();
     std::vector<std::string> names;
@@ -299,34 +256,6 @@ TEST_F(Controller, LayersItsEngineSoundsByTheRevsAndTheThrottle) {
     EXPECT_NEAR(car->engineSoundHighOff->Volume, high(), 1e-3f);
 }
 
-TEST_F(Controller, IndicatorsBlinkOnTheirSideWithATickAtTheStartOfEachFlash) {
-    Spawn();
-    const Light& right = *car->Node().Find("IndicatorRearRight")->Get<Light>();
-    const Light& left = *car->Node().Find("IndicatorRearLeft")->Get<Light>();
-    const SoundSource& tick = *car->Node().Find("All Audio Sources/Indicator Sound AudioSource")->Get<SoundSource>();
-    car->indicatorsOn = TolvexCarControllerV::IndicatorsOn::Right;
-    car->indicatorTimer = 0;
-
-    RunFrames(1);
-    EXPECT_TRUE(tick.IsPlaying());
-    const struct {
-        float seconds;
-        bool isLit;
-    } phases[] = {{0.25f, true}, {0.5f, false}, {0.5f, true}};
-    for (const auto [seconds, isLit] : phases) {
-        RunFor(seconds);
-        EXPECT_EQ(right.Intensity > 0.5f, isLit) << car->indicatorTimer;
-        EXPECT_EQ(left.Intensity, 0);
-        if (!isLit) EXPECT_FALSE(tick.IsPlaying());
-    }
-    EXPECT_LT(car->indicatorTimer, 1);
-
-    car->indicatorsOn = TolvexCarControllerV::IndicatorsOn::Off;
-    RunFrames(1);
-    EXPECT_EQ(right.Intensity, 0);
-    EXPECT_EQ(car->indicatorTimer, 0);
-}
-
 TEST_F(Controller, GetsUpFromItsRoofAfterThreeSeconds) {
     Spawn();
     car->Node().SetPose(kStart + kUp * 1.6f, Euler(0, 30, 180));
@@ -352,59 +281,6 @@ TEST_F(Controller, BuildsWheelCollidersThatFitTheModels) {
     EXPECT_FLOAT_EQ(bare.RearRightWheelCollider->wheelCollider().Radius, 0.3f);
     EXPECT_THAT(bare.RearRightWheelCollider->Node().Position(), IsNear(Vec3(1.1f, 0.3f, 1.3f), 1e-5f));
     EXPECT_THAT(bare.ExtraRearWheelsCollider, testing::IsEmpty());
-}
-
-using Wheels = CarTest;
-
-TEST_F(Wheels, EachGroundHasItsOwnParticlesAndMarksAndSpikesPuncture) {
-    Spawn();
-    const TolvexCarControllerWheelCollider& wheel = *car->RearLeftWheelCollider;
-    Reach(60);
-    Drive({.handbrakeInput = 1}, 0.5f);
-    EXPECT_TRUE(wheel.allWheelParticles[0]->Emitting);
-    EXPECT_GT(TolvexSkidmarksManager::Instance()->skidmarks[0]->numMarks, 10);
-
-    Scenes::FindFirst<MeshCollider>()->Material = Assets::Load<PhysicsMaterial>("Sand");
-    Drive({.handbrakeInput = 1}, 0.5f);
-    EXPECT_FALSE(wheel.allWheelParticles[0]->Emitting);
-    EXPECT_TRUE(wheel.allWheelParticles[1]->Emitting);
-    EXPECT_GT(TolvexSkidmarksManager::Instance()->skidmarks[1]->numMarks, 5);
-
-    const float radius = wheel.wheelCollider().Radius;
-    Place("Props/SpikeStrip", car->Node().Position() * Vec3(1, 0, 1) + kForward * 6.0f);
-    Drive({.throttleInput = 1}, 2);
-    EXPECT_FLOAT_EQ(wheel.wheelCollider().Radius, 0.8f * radius);
-    car->RearLeftWheelCollider->Inflate();
-    EXPECT_EQ(wheel.wheelCollider().Radius, radius);
-}
-
-TEST_F(Wheels, SkidMarksSkipCloseSectionsAndGapsAndOverwriteTheOldest) {
-    auto& marks = *Build(R"({"TolvexCarSkidmarks": {"maxMarks": 8}})").Get<TolvexCarSkidmarks>();
-    int last = -1;
-    const auto add = [&](float z) { return last = marks.AddSkidMark({5, 0, z}, kUp, 2.5f, 0.2f, last); };
-    const auto segments = [&] {
-        RunFrames(1);
-        return marks.Node().Get<MeshRenderer>()->Mesh->VertexCount() / 4;
-    };
-
-    EXPECT_EQ(add(0), 0);
-    EXPECT_EQ(add(0.5f), 1);
-    EXPECT_EQ(add(0.8f), 1);
-    EXPECT_EQ(add(0.83f), 2);
-    EXPECT_EQ(add(2.5f), 3);
-    EXPECT_EQ(segments(), 2);
-    for (float z = 3; z < 13; z += 0.5f) add(z);
-    EXPECT_EQ(segments(), 6);
-    marks.Clean();
-    EXPECT_EQ(segments(), 0);
-}
-
-TEST_F(Wheels, AChangeOfGroundOrAnUnknownOneBreaksTheStrip) {
-    const Ref<TolvexSkidmarksManager> manager = TolvexSkidmarksManager::Instance();
-    const struct {
-        int ground, answer;
-    } calls[] = {{0, 0}, {1, -1}, {1, 0}, {3, -1}, {3, -1}, {9, -1}, {9, -1}};
-    for (auto [ground, answer] : calls) EXPECT_EQ(manager->AddSkidMark({5, 0, 5}, kUp, 1, 0.2f, -1, ground), answer);
 }
 
 }  // namespace

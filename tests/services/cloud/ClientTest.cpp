@@ -19,7 +19,8 @@ protected:
     void StartServer(const std::optional<ServerCertificate>& certificate = {}) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
-        if ((process = fork()) == 0) {
+        process = fork();
+        if (process == 0) {
             alarm(60);
             try {
                 Server server(address, folder.Path(), certificate);

@@ -92,7 +92,7 @@ TEST_F(HubTest, WhatNoRuleAllowsIsRefused) {
     EXPECT_EQ(tree.LatestOrder(), before);
     EXPECT_EQ(tree.Read(kMessages + "mine"), ChatRecord(me, "hello"));
 
-    for (const std::string& path : {kAdminsPath, kBlockedUsersPath + "/" + other, kMessages}) {
+    for (const std::string& path : {kAdminsPath, fmt::format("{}/{}", kBlockedUsersPath, other), kMessages}) {
         EXPECT_TRUE(Ask(1, Operation::Read, path).Failed()) << path;
     }
 }

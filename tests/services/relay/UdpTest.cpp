@@ -5,6 +5,7 @@
 
 #include "services/relay/server/Server.h"
 #include "support/LossyProxy.h"
+#include "support/Needed.h"
 #include "support/Witness.h"
 
 namespace Ovyn::Relay {
@@ -57,7 +58,8 @@ protected:
 
 std::vector<int> NumbersOf(const std::vector<RemoteCall>& calls) {
     std::vector<int> numbers;
-    for (const RemoteCall& call : calls) numbers.push_back(call.Arguments.at(0).As<int>().value());
+    numbers.reserve(calls.size());
+    for (const RemoteCall& call : calls) numbers.push_back(Needed(call.Arguments.at(0).As<int>()));
     return numbers;
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "services/relay/Address.h"
+#include "support/Needed.h"
 
 namespace Ovyn::Relay {
 namespace {
@@ -55,8 +56,8 @@ TEST(Value, ReadersAskForExactTypes) {
 }
 
 TEST(Address, ReadsHostAndPort) {
-    EXPECT_EQ(Address::Parse("example.test:80").value().ToString(), "example.test:80");
-    EXPECT_EQ(Address::Parse("example.test").value().Port, kDefaultPort);
+    EXPECT_EQ(Needed(Address::Parse("example.test:80")).ToString(), "example.test:80");
+    EXPECT_EQ(Needed(Address::Parse("example.test")).Port, kDefaultPort);
     for (const char* text : {"", ":80", "host:", "host:70000", "host:8x"}) EXPECT_FALSE(Address::Parse(text)) << text;
 }
 

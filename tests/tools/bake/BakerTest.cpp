@@ -2,6 +2,7 @@
 
 #include "bake/frame/Files.h"
 #include "engine/core/TemporaryFolder.h"
+#include "support/Needed.h"
 
 namespace Ovyn::Bake {
 namespace {
@@ -100,7 +101,7 @@ TEST_F(BakerTest, DrawsSvgFilesAtTheirOwnSize) {
     folder.Write("content/svg/Torn.svg", "<svg");
     EXPECT_THAT(Bake().errors, ElementsAre(HasSubstr("svg/Torn.svg")));
 
-    const Picture picture = Picture::DecodePng(Baked("images/Signs/Half.png").value());
+    const Picture picture = Picture::DecodePng(Needed(Baked("images/Signs/Half.png")));
     EXPECT_EQ(picture.Width(), 4);
     EXPECT_EQ(picture.Sample({0.5f, 0.9f}), Vec4(1, 0, 0, 1));
     EXPECT_EQ(picture.Sample({0.5f, 0.1f}).a, 0);

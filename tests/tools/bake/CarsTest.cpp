@@ -66,7 +66,7 @@ protected:
             for (int yaw = 0; yaw < 360; yaw += 7) {
                 const Vec3 direction = Euler({pitch, yaw, 0}) * kForward;
                 const auto hit = body.Cast(middle - direction * 6.0f, direction, 6);
-                ASSERT_TRUE(hit) << pitch << " " << yaw;
+                if (!hit) FAIL() << pitch << " " << yaw;
                 ASSERT_LT(glm::dot(hit->normal, direction), 0.6f) << pitch << " " << yaw;
             }
         }

@@ -56,7 +56,7 @@ TEST(Places, DunesStayUnderThePavingAndLeaveNoHoleBesideIt) {
                 ASSERT_TRUE(!onSand || onSand->point.y < 0) << x << ", " << z;
                 continue;
             }
-            ASSERT_TRUE(onSand) << x << ", " << z;
+            if (!onSand) FAIL() << x << ", " << z;
             ASSERT_NEAR(onSand->point.y, dunes.HeightAt({x, z}), 0.01f);
             highest = std::max(highest, onSand->point.y);
         }

@@ -1,6 +1,7 @@
 #include "bake/kit/Solids.h"
 
 #include "bake/kit/RayCaster.h"
+#include "support/Needed.h"
 
 namespace Ovyn::Bake {
 namespace {
@@ -42,8 +43,8 @@ TEST(RayCaster, FindsTheNearestFaceWithinReach) {
     for (int i = 1; i <= 9; ++i) row.Add(Box(Vec3(1)).Move({0, 0, 2 * i}));
     const RayCaster caster(row);
 
-    EXPECT_FLOAT_EQ(caster.Cast({0, 0, 5}, kForward, 100).value().distance, 0.5f);
-    EXPECT_FLOAT_EQ(caster.Cast({0, 0, 5}, -kForward, 100).value().normal.z, 1);
+    EXPECT_FLOAT_EQ(Needed(caster.Cast({0, 0, 5}, kForward, 100)).distance, 0.5f);
+    EXPECT_FLOAT_EQ(Needed(caster.Cast({0, 0, 5}, -kForward, 100)).normal.z, 1);
     EXPECT_FALSE(caster.Cast({0, 0, 5}, kForward, 0.4f));
     EXPECT_FALSE(caster.Cast({0, 0, 5}, kUp, 100));
 }

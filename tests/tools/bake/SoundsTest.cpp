@@ -2,12 +2,13 @@
 #include "bake/sounds/SoundRecipe.h"
 
 #include "bake/frame/Files.h"
+#include "support/Needed.h"
 
 namespace Ovyn::Bake {
 namespace {
 
 Recipe SoundsOfTheGame(const std::string& name) {
-    return Recipe::Parse(name, ReadFile(OVYN_CONTENT_FOLDER "/recipes/sounds/" + name + ".json").value());
+    return Recipe::Parse(name, Needed(ReadFile(OVYN_CONTENT_FOLDER "/recipes/sounds/" + name + ".json")));
 }
 
 float Peak(const Wave& wave) {

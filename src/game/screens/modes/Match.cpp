@@ -34,6 +34,13 @@ bool Match::IsPlaying(GameMods mode) {
     return GameManager::CurrentMod == mode && GameManager::IsInGameScene();
 }
 
+bool Match::StaysFor(GameMods mode, Component& manager, SceneObject& ui) {
+    if (GameManager::CurrentMod == mode) return true;
+    ui.Destroy();
+    manager.Node().Destroy();
+    return false;
+}
+
 Task<double> Match::AgreeOnStart(const Object&, std::string key, double delay) {
     if (Network::IsMasterClient()) {
         const double start = Network::ServerTime() + delay;

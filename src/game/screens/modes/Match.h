@@ -21,6 +21,10 @@ constexpr int kPrize = 3000;  // gold
 /// Whether a car that is being created takes part in a match of that mode.
 bool IsPlaying(GameMods mode);
 
+/// A mode's manager stands in the gameplay scene of every mode. Answers whether the game is in `mode`; in any other,
+/// it destroys the manager's object and the manager's `ui`.
+bool StaysFor(GameMods mode, Component& manager, SceneObject& ui);
+
 /// The match's start on the server's clock. The master client sets it, `delay` seconds from now, as the room's
 /// property `key`; everybody else waits for that.
 Task<double> AgreeOnStart(const Object& owner, std::string key, double delay = 0);

@@ -6,7 +6,6 @@
 #include "game/online/network/Network.h"
 #include "game/play/ai/AICarDriver.h"
 #include "game/play/car/CarController.h"
-#include "game/profile/setup/GameManager.h"
 #include "game/screens/modes/MatchTexts.h"
 #include "game/screens/modes/king/KingModCrown.h"
 #include "game/screens/modes/king/KingModPlayer.h"
@@ -29,11 +28,7 @@ KingModCrown* KingModManager::Crown() {
 }
 
 void KingModManager::OnCreate() {
-    if (GameManager::CurrentMod != GameMods::King) {
-        UIRoot->Destroy();
-        Node().Destroy();
-        return;
-    }
+    if (!Match::StaysFor(GameMods::King, *this, *UIRoot)) return;
     Instancer::OnCreate();
     CurrentKing = nullptr;
     CurrentCrownHolderActorNr = kNoHolder;

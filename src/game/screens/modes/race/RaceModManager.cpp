@@ -7,7 +7,6 @@
 #include "game/online/rooms/RoomPlayersIndexing.h"
 #include "game/play/ai/AICarDriver.h"
 #include "game/play/car/CarController.h"
-#include "game/profile/setup/GameManager.h"
 #include "game/screens/menu/MainMenuController.h"
 #include "game/screens/modes/MatchTexts.h"
 #include "game/screens/modes/race/RaceModPlayer.h"
@@ -47,11 +46,7 @@ void RaceModManager::Describe(Description<RaceModManager>& type) {
 }
 
 void RaceModManager::OnCreate() {
-    if (GameManager::CurrentMod != GameMods::Racing) {
-        UIRoot->Destroy();
-        Node().Destroy();
-        return;
-    }
+    if (!Match::StaysFor(GameMods::Racing, *this, *UIRoot)) return;
     Instancer::OnCreate();
     UIRoot->SetActive(true);
     PrepareLabels();

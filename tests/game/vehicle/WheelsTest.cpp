@@ -1,0 +1,63 @@
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "game/vehicle/CarTest.h"
+#include "game/vehicle/wheels/TolvexSkidmarksManager.h"
+
+namespace Ovyn {
+namespace {
+
+using Wheels = CarTest;
+
+TEST_F(Wheels, EachGroundHasItsOwnParticlesAndMarksAndSpikesPuncture) {
+    Spawn();
+    const TolvexCarControllerWheelCollider& wheel = *car->RearLeftWheelCollider;
+    Reach(60);
+    Drive({.handbrakeInput = 1}, 0.5f);
+    EXPECT_TRUE(wheel.allWheelParticles[0]->Emitting);
+    EXPECT_GT(TolvexSkidmarksManager::Instance()->skidmarks[0]->numMarks, 10);
+
+    Scenes::FindFirst<MeshCollider>()->Material = Assets::Load<PhysicsMaterial>("Sand");
+    Drive({.handbrakeInput = 1}, 0.5f);
+    EXPECT_FALSE(wheel.allWheelParticles[0]->Emitting);
+    EXPECT_TRUE(wheel.allWheelParticles[1]->Emitting);
+    EXPECT_GT(TolvexSkidmarksManager::Instance()->skidmarks[1]->numMarks, 5);
+
+    const float radius = wheel.wheelCollider().Radius;
+    Place("Props/SpikeStrip", car->Node().Position() * Vec3(1, 0, 1) + kForward * 6.0f);
+    Drive({.throttleInput = 1}, 2);
+    EXPECT_FLOAT_EQ(wheel.wheelCollider().Radius, 0.8f * radius);
+    car->RearLeftWheelCollider->Inflate();
+    EXPECT_EQ(wheel.wheelCollider().Radius, radius);
+}
+
+TEST_F(Wheels, SkidMarksSkipCloseSectionsAndGapsAndOverwriteTheOldest) {
+    auto& marks = *Build(R"({"TolvexCarSkidmarks": {"maxMarks": 8}})").Get<TolvexCarSkidmarks>();
+    int last = -1;
+    const auto add = [&](float z) { return last = marks.AddSkidMark({5, 0, z}, kUp, 2.5f, 0.2f, last); };
+    const auto segments = [&] {
+        RunFrames(1);
+        return marks.Node().Get<MeshRenderer>()->Mesh->VertexCount() / 4;
+    };
+
+    EXPECT_EQ(add(0), 0);
+    EXPECT_EQ(add(0.5f), 1);
+    EXPECT_EQ(add(0.8f), 1);
+    EXPECT_EQ(add(0.83f), 2);
+    EXPECT_EQ(add(2.5f), 3);
+    EXPECT_EQ(segments(), 2);
+    for (float z = 3; z < 13; z += 0.5f) add(z);
+    EXPECT_EQ(segments(), 6);
+    marks.Clean();
+    EXPECT_EQ(segments(), 0);
+}
+
+TEST_F(Wheels, AChangeOfGroundOrAnUnknownOneBreaksTheStrip) {
+    const Ref<TolvexSkidmarksManager> manager = TolvexSkidmarksManager::Instance();
+    const struct {
+        int ground, answer;
+    } calls[] = {{0, 0}, {1, -1}, {1, 0}, {3, -1}, {3, -1}, {9, -1}, {9, -1}};
+    for (auto [ground, answer] : calls) EXPECT_EQ(manager->AddSkidMark({5, 0, 5}, kUp, 1, 0.2f, -1, ground), answer);
+}
+
+}  // namespace
+}  // namespace Ovyn
