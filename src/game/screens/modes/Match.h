@@ -48,6 +48,7 @@ struct ModeEndUI {
 
 private:
     void PayAgain() const;
+    void LabelAdOffer(bool doubles) const;
 
     int rewardAmount = 0;
 };
