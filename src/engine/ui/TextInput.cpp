@@ -91,6 +91,7 @@ void TextInput::OnFocusLost() {
     Ovyn::Input::SetTyping(false);
     SetActive(FocusMark, false);
     if (TextLabel) TextLabel->Marks.reset();
+    if (Label* hint = HintLabel()) hint->Marks.reset();
     if (ScrolledArea) ScrolledArea->SetPosition(Vec2(0));
     const std::string edited = text;
     InvokeAll(endEditBindings, edited);
@@ -192,10 +193,30 @@ void TextInput::ShowText() {
 void TextInput::ShowCaret() {
     if (!TextLabel) return;
     const bool isLit = std::fmod(Time::UnscaledNow() - caretMovedAt, kBlinkPeriod) < kBlinkPeriod / 2;
+    // While the hint shows, the caret stands where reading it begins, rather than across a centred one.
+    Label* hint = text.empty() ? HintLabel() : nullptr;
+    if (hint) {
+        hint->Marks = TextMarks{.Caret = isLit ? std::optional(HintStart(*hint)) : std::nullopt, .Color = CaretColor};
+        TextLabel->Marks.reset();
+        return;
+    }
+    if (Label* idle = HintLabel()) idle->Marks.reset();
     TextLabel->Marks = TextMarks{.SelectionStart = SelectionStart(),
                                  .SelectionEnd = SelectionStart() + SelectionLength(),
                                  .Caret = isLit ? std::optional(caret) : std::nullopt,
                                  .Color = CaretColor};
+}
+
+Label* TextInput::HintLabel() const {
+    return Placeholder ? Placeholder->Get<Label>() : nullptr;
+}
+
+/// The hint's first or last character, whichever leads in the interface's reading direction.
+int TextInput::HintStart(const Label& hint) {
+    const TextLayout& layout = hint.Typeset();
+    const int end = Utf8::Length(hint.Text());
+    const bool endIsLeft = layout.CaretPosition(end).x < layout.CaretPosition(0).x;
+    return endIsLeft == Interface::IsRightToLeft() ? 0 : end;
 }
 
 void TextInput::ScrollToCaret() {

@@ -84,6 +84,8 @@ private:
     int SelectionLength() const { return std::abs(caret - selectionAnchor); }
     void ShowText();
     void ShowCaret();
+    Label* HintLabel() const;
+    static int HintStart(const Label& hint);
     void ScrollToCaret();
 
     std::string text;

@@ -1,3 +1,4 @@
+#include "engine/core/Utf8.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -143,6 +144,37 @@ TEST_F(ControlsTest, APadGivesMovementAndAJoystickDeflection) {
     Lift();
     EXPECT_EQ(TouchControls::Axis("Stick"), 0);
     EXPECT_FALSE(TouchControls::HasAxis("Other"));
+}
+
+TEST_F(ControlsTest, AnEmptyInputShowsItsCaretWhereItsCentredHintBeginsAndNotAcrossIt) {
+    const struct {
+        bool rightToLeft;
+        const char* hint;
+    } cases[] = {{false, "PIN"}, {true, "الرمز"}};
+    for (const auto [rightToLeft, hint] : cases) {
+        Interface::SetRightToLeft(rightToLeft);
+        Show(fmt::format(R"("Input": {{"Frame": {{"Size": [400, 80]}},
+            "TextInput": {{"TextLabel": "Text", "Placeholder": "Hint"}},
+            "children": {{"Hint": {{"Label": {{"Text": "{}", "Alignment": "Center", "RightToLeft": true}}}},
+                          "Text": {{"Label": {{"Alignment": "Center", "RightToLeft": true}}}}}}}})",
+                         hint));
+        Tap(At("Input"));
+        RunFrames(1);
+        const Label& shown = Get<Label>("Hint");
+        ASSERT_TRUE(shown.Marks && shown.Marks->Caret) << hint;
+        EXPECT_FALSE(Get<Label>("Text").Marks) << hint;
+        // The caret sits at the hint's left end in English and at its right end in Arabic.
+        const TextLayout& layout = shown.Typeset();
+        const float caret = layout.CaretPosition(*shown.Marks->Caret).x;
+        const float ends[] = {layout.CaretPosition(0).x, layout.CaretPosition(Utf8::Length(hint)).x};
+        EXPECT_EQ(caret, rightToLeft ? std::ranges::max(ends) : std::ranges::min(ends)) << hint;
+
+        Type("1");
+        RunFrames(1);
+        EXPECT_FALSE(At("Hint").IsActiveSelf()) << hint;
+        EXPECT_EQ(Get<Label>("Text").Marks->Caret, 1) << hint;
+        canvas->DestroyNow();
+    }
 }
 
 class TextInputTest : public InterfaceTest {

@@ -1,3 +1,4 @@
+#include "engine/ui/Icon.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/InterfaceTest.h"
 #include "engine/ui/Label.h"
@@ -93,6 +94,50 @@ TEST_F(LayoutTest, PaintsInCanvasOrderWithGroupAlphaAndMasks) {
     EXPECT_EQ(batch.Runs()[0].IndexCount, 6);
     EXPECT_EQ(batch.Vertices().front().Color.a, 128);
     EXPECT_EQ(batch.Vertices().back().Color.r, 255);
+}
+
+TEST_F(LayoutTest, AMirroredIconPaintsTheMirrorImageOfAPlainOneOfTheSameGlyphInArabicOnly) {
+    Interface::SetRightToLeft(true);
+    Show(R"(
+        "Plain": {"Frame": {"Size": [100, 100], "Position": [-300, 0]}, "Icon": {"Name": "chevron_left"}},
+        "Turned": {"Frame": {"Size": [100, 100], "Position": [300, 0]}, "Icon": {"Name": "chevron_left", "Mirror": true}},
+        "Again": {"Frame": {"Size": [100, 100]}, "Icon": {"Name": "chevron_left"}})");
+    // Each icon is one quad: its ink's left and right edges from its frame's centre, and the texture's u there.
+    struct Painted {
+        float left, right, uLeft, uRight;
+    };
+    const auto paint = [&] {
+        FlatBatch batch;
+        ScreenOverlay().Raise(batch);
+        std::vector<Painted> quads;
+        const char* names[] = {"Plain", "Turned", "Again"};
+        for (std::size_t first = 0; first + 4 <= batch.Vertices().size(); first += 4) {
+            const auto corners = std::span(batch.Vertices()).subspan(first, 4);
+            const auto [west, east] =
+                std::ranges::minmax(corners, {}, [](const FlatVertex& corner) { return corner.Position.x; });
+            const float center = RectOf(names[first / 4]).Center().x;
+            quads.push_back({west.Position.x - center, east.Position.x - center, west.UV.x, east.UV.x});
+        }
+        return quads;
+    };
+
+    std::vector<Painted> quads = paint();
+    ASSERT_EQ(quads.size(), 3u);
+    const auto [plain, turned, again] = std::tie(quads[0], quads[1], quads[2]);
+    EXPECT_LT(plain.uLeft, plain.uRight);
+    EXPECT_NEAR(turned.left, -plain.right, 0.01f);
+    EXPECT_NEAR(turned.right, -plain.left, 0.01f);
+    EXPECT_EQ(turned.uLeft, plain.uRight);
+    EXPECT_EQ(turned.uRight, plain.uLeft);
+    // A mirrored one leaves nothing behind for a plain one of the same glyph that is painted after it.
+    EXPECT_EQ(again.left, plain.left);
+    EXPECT_EQ(again.uLeft, plain.uLeft);
+
+    Interface::SetRightToLeft(false);
+    quads = paint();
+    ASSERT_EQ(quads.size(), 3u);
+    EXPECT_NEAR(quads[1].left, quads[0].left, 0.01f);
+    EXPECT_EQ(quads[1].uLeft, quads[0].uLeft);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/play/ai/AICarDriver.h"
 #include "game/screens/modes/king/KingModCrown.h"
@@ -10,6 +11,8 @@
 namespace Ovyn {
 namespace {
 
+using testing::HasSubstr;
+using testing::Not;
 using VehicleController::CarController;
 
 class ModesTest : public GameTest {
@@ -68,11 +71,16 @@ TEST_F(ModesTest, TheCrownPassesByRammingButNotDuringTheCooldown) {
     RunFor(1);
     EXPECT_EQ(Gold(), gold + 3000);
     EXPECT_FALSE(Network::InRoom());
+    const auto adOffer = [] {
+        return KingModManager::Instance()->EndUI.DoubleRewardBttn->Node().GetInChildren<Label>();
+    };
+    EXPECT_THAT(adOffer()->Text(), Not(HasSubstr("500")));
 
     BotMatch::Enter(GameMods::King, 1, 2);
     KingModManager::Instance()->GameSessionTimeInSeconds = 0;
     RunFor(1);
     EXPECT_EQ(Gold(), gold + 3000) << "a new match starts without a king";
+    EXPECT_THAT(adOffer()->Text(), HasSubstr("500")) << "the ad pays a consolation, not a double of nothing";
 }
 
 TEST_F(ModesTest, ARaceHoldsItsCarsCountsGatesInOrderAndKeepsAFinisherWhoLeft) {

@@ -2,6 +2,7 @@
 #include "engine/platform/Clipboard.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
@@ -153,6 +154,25 @@ TEST_F(RoomBrowserTest, AWrongPinLeavesTheFieldOpenAndTheRightOneJoins) {
     EXPECT_EQ(GameManager::SelectedMap, "City");
     EXPECT_EQ(host.CurrentRoom()->Find(2)->NickName, DataManager::Data().UserName);
     EXPECT_EQ(host.CurrentRoom()->Find(2)->CustomProperties.Get<int>("pSB"), 2);
+}
+
+TEST_F(RoomBrowserTest, ThePinFieldTakesTheJoinButtonsPlaceInEitherColumnAndLanguage) {
+    Hosts({"Secret", "Salem", 1, 1, 4, "City", true, "1234"});
+    Hosts({"Hidden", "Noura", 2, 1, 4, "City", true, "4321"});
+    Open();
+    ASSERT_EQ(Rows().size(), 2u);
+    for (RoomListingUiElement* row : Rows()) row->JoinBttn->Click();
+    for (const bool rightToLeft : {false, true}) {
+        Interface::SetRightToLeft(rightToLeft);
+        RunFrames(1);
+        for (const RoomListingUiElement* row : Rows()) {
+            ASSERT_TRUE(row->PinHolder->IsActive());
+            const Rect pin = Frame::Of(*row->PinHolder).ScreenRect();
+            const Rect join = Frame::Of(row->JoinBttn->Node()).ScreenRect();
+            EXPECT_EQ(pin.Min(), join.Min()) << rightToLeft << ' ' << row->ObjectUniqueId;
+            EXPECT_EQ(pin.Size(), join.Size()) << rightToLeft << ' ' << row->ObjectUniqueId;
+        }
+    }
 }
 
 TEST_F(RoomBrowserTest, QuickJoinWithoutAFittingRoomMakesAPublicOneForFive) {

@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/common/text/LanguageSelector.h"
 #include "game/common/text/Translation.h"
 #include "game/online/ads/AdsHelper.h"
 #include "game/online/network/Network.h"
@@ -81,7 +82,19 @@ void ModeEndUI::Show(const std::string& headline, int reward) {
     rewardAmount = reward > 0 ? reward : kConsolation;
     DataManager::UpdateGold(reward);
     UIRoot->SetActive(true);
+    LabelAdOffer(reward > 0);
     UIAnim->In();
+}
+
+// "Double it" beside "+0" would promise nothing, so the ad then names the gold it pays.
+void ModeEndUI::LabelAdOffer(bool doubles) const {
+    Label* label = DoubleRewardBttn->Node().GetInChildren<Label>();
+    if (!label) return;
+    if (doubles) {
+        if (auto* selector = label->Node().Get<LanguageSelector>()) selector->UpdateLanguage();
+    } else {
+        label->SetText(Fill(Translation::Get("ad_gold"), rewardAmount));
+    }
 }
 
 void ModeEndUI::PayAgain() const {

@@ -52,6 +52,7 @@ struct ModeEndUI {
 
 private:
     void PayAgain() const;
+    void LabelAdOffer(bool doubles) const;
 
     int rewardAmount = 0;
 };

@@ -66,6 +66,8 @@ void RoomListingUiElement::ChangeLook() {
     (isFarSide ? PreviewHolder : JoinBttnHolder)->MakeLastSibling();
     (isFarSide ? JoinBttnHolder : PreviewHolder)->SetSiblingIndex(0);
     Frame::Of(*JoinBttn).SetAnchor(isFarSide ? Anchor::Right : Anchor::Left);
+    // The PIN field takes the join button's place, so it stands where the button stood.
+    if (PinHolder) Frame::Of(*PinHolder).SetAnchor(Frame::Of(*JoinBttn).Anchor());
     RoomName->Alignment = RoomCreatorName->Alignment = isFarSide ? TextAlignment::Right : TextAlignment::Left;
 }
 
