@@ -54,6 +54,18 @@ public:
     void ForEachNear(const Bounds& box, const std::function<void(const ColliderProxy&)>& visit);
 
 private:
+    /// The part of a ray that a cast covers; none for a ray that cannot be cast.
+    struct Segment {
+        btVector3 From, To;
+        float Length = 0;  // m
+
+        static std::optional<Segment> Of(const Ray& ray, float length);
+    };
+
+    /// Hands every collider whose box the way passes, in the broad phase's order, to `core(collider, way, nearest)`,
+    /// which answers whether it replaced the nearest hit so far.
+    template <class Core>
+    std::optional<RaycastHit> CastThrough(const Ray& ray, float length, float radius, const Core& core);
     void Synchronize();
     void Regroup();
     void SeatRiders();

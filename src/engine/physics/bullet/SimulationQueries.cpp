@@ -28,10 +28,6 @@ void Aim(btBroadphaseRayCallback& search, const Vec3& direction, float length) {
     search.m_lambda_max = length;
 }
 
-bool IsCastable(const Ray& ray, float length) {
-    return length > 0 && IsFinite(ray.Origin) && LengthSquared(ray.Direction) > 0;
-}
-
 std::optional<RaycastHit> HitOn(const ColliderProxy* collider, const ShapeHit& nearest, float length) {
     if (!collider) return std::nullopt;
     RigidBody* body = collider->Body ? &collider->Body->Source : nullptr;
@@ -39,6 +35,13 @@ std::optional<RaycastHit> HitOn(const ColliderProxy* collider, const ShapeHit& n
 }
 
 }  // namespace
+
+std::optional<Simulation::Segment> Simulation::Segment::Of(const Ray& ray, float length) {
+    length = std::min(length, kLongestCast);
+    const bool isCastable = length > 0 && IsFinite(ray.Origin) && LengthSquared(ray.Direction) > 0;
+    if (!isCastable) return std::nullopt;
+    return Segment{ToBullet(ray.Origin), ToBullet(ray.At(length)), length};
+}
 
 void Simulation::CatchUp() {
     if (hasNews) Synchronize();
@@ -50,24 +53,29 @@ ColliderProxy* Simulation::Updated(const Collider& collider) {
     return collider.proxy;
 }
 
-std::optional<RaycastHit> Simulation::Cast(const Ray& ray, float length, float radius, const Filter& filter) {
-    length = std::min(length, kLongestCast);
-    if (!IsCastable(ray, length)) return std::nullopt;
+template <class Core>
+std::optional<RaycastHit> Simulation::CastThrough(const Ray& ray, float length, float radius, const Core& core) {
+    const std::optional<Segment> way = Segment::Of(ray, length);
+    if (!way) return std::nullopt;
 
-    const btVector3 from = ToBullet(ray.Origin);
-    const btVector3 to = ToBullet(ray.At(length));
     const ColliderProxy* nearestCollider = nullptr;
     ShapeHit nearest;
     const auto tryCollider = [&](const ColliderProxy& collider) {
-        if (!filter(collider)) return;
-        const bool isNearer = radius > 0 ? collider.CastShape(btSphereShape(radius), from, to, nearest)
-                                         : collider.CastRay(from, to, nearest);
-        if (isNearer) nearestCollider = &collider;
+        if (core(collider, *way, nearest)) nearestCollider = &collider;
     };
     ColliderVisitor<btBroadphaseRayCallback, decltype(tryCollider)> search(tryCollider);
-    Aim(search, ray.Direction, length);
-    solver.Broadphase().rayTest(from, to, search, ToBullet(Vec3(-radius)), ToBullet(Vec3(radius)));
-    return HitOn(nearestCollider, nearest, length);
+    Aim(search, ray.Direction, way->Length);
+    solver.Broadphase().rayTest(way->From, way->To, search, ToBullet(Vec3(-radius)), ToBullet(Vec3(radius)));
+    return HitOn(nearestCollider, nearest, way->Length);
+}
+
+std::optional<RaycastHit> Simulation::Cast(const Ray& ray, float length, float radius, const Filter& filter) {
+    const btSphereShape sphere(radius);
+    return CastThrough(ray, length, radius, [&](const ColliderProxy& collider, const Segment& way, ShapeHit& nearest) {
+        if (!filter(collider)) return false;
+        return radius > 0 ? collider.CastShape(sphere, way.From, way.To, nearest)
+                          : collider.CastRay(way.From, way.To, nearest);
+    });
 }
 
 // Each collider is cast against without the limit of the nearest hit so far, which comes to the same nearest hit:
@@ -75,42 +83,28 @@ std::optional<RaycastHit> Simulation::Cast(const Ray& ray, float length, float r
 // iteration can miss one from here and meet it from further along.
 std::optional<RaycastHit> Simulation::Cast(const Ray& ray, float length, const Filter& filter,
                                            std::vector<const ColliderProxy*>& met) {
-    length = std::min(length, kLongestCast);
-    if (!IsCastable(ray, length)) return std::nullopt;
-
-    const btVector3 from = ToBullet(ray.Origin);
-    const btVector3 to = ToBullet(ray.At(length));
-    const ColliderProxy* nearestCollider = nullptr;
-    ShapeHit nearest;
-    const auto tryCollider = [&](const ColliderProxy& collider) {
-        if (!filter(collider)) return;
+    return CastThrough(ray, length, 0, [&](const ColliderProxy& collider, const Segment& way, ShapeHit& nearest) {
+        if (!filter(collider)) return false;
         ShapeHit hit;
-        const bool isMet = collider.CastRay(from, to, hit);
+        const bool isMet = collider.CastRay(way.From, way.To, hit);
         if (isMet || collider.IsConvex()) met.push_back(&collider);
-        if (isMet && hit.Fraction < nearest.Fraction) {
-            nearest = hit;
-            nearestCollider = &collider;
-        }
-    };
-    ColliderVisitor<btBroadphaseRayCallback, decltype(tryCollider)> search(tryCollider);
-    Aim(search, ray.Direction, length);
-    solver.Broadphase().rayTest(from, to, search, btVector3(0, 0, 0), btVector3(0, 0, 0));
-    return HitOn(nearestCollider, nearest, length);
+        if (!isMet || hit.Fraction >= nearest.Fraction) return false;
+        nearest = hit;
+        return true;
+    });
 }
 
 std::optional<RaycastHit> Simulation::CastAmong(std::span<const ColliderProxy* const> colliders, const Ray& ray,
                                                 float length) {
-    length = std::min(length, kLongestCast);
-    if (!IsCastable(ray, length)) return std::nullopt;
+    const std::optional<Segment> way = Segment::Of(ray, length);
+    if (!way) return std::nullopt;
 
-    const btVector3 from = ToBullet(ray.Origin);
-    const btVector3 to = ToBullet(ray.At(length));
     const ColliderProxy* nearestCollider = nullptr;
     ShapeHit nearest;
     for (const ColliderProxy* collider : colliders) {
-        if (collider->CastRay(from, to, nearest)) nearestCollider = collider;
+        if (collider->CastRay(way->From, way->To, nearest)) nearestCollider = collider;
     }
-    return HitOn(nearestCollider, nearest, length);
+    return HitOn(nearestCollider, nearest, way->Length);
 }
 
 void Simulation::ForEachNear(const Bounds& box, const std::function<void(const ColliderProxy&)>& visit) {
