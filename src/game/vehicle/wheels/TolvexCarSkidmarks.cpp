@@ -64,14 +64,24 @@ void TolvexCarSkidmarks::Clean() {
 void TolvexCarSkidmarks::OnLateFrame() {
     if (!std::exchange(updated, false)) return;
 
-    mesh->Clear();
     MeshData& data = mesh->Edit();
+    Empty(data);
     const int capacity = static_cast<int>(skidmarks.size());
     for (const markSection& section : std::span(skidmarks).first(std::min(numMarks, capacity))) {
         if (section.lastIndex == kNoSection || section.lastIndex <= numMarks - capacity) continue;
         const markSection& previous = At(section.lastIndex);
         if (Distance(section.pos, previous.pos) < kLongestSegment) AddSegment(data, previous, section);
     }
+}
+
+// The strip is built again whole each time, so its storage is kept for the next. It has no other parts.
+void TolvexCarSkidmarks::Empty(MeshData& data) {
+    data.Vertices.clear();
+    data.Normals.clear();
+    data.Tangents.clear();
+    data.Colors.clear();
+    data.UVs.clear();
+    data.Triangles.clear();
 }
 
 void TolvexCarSkidmarks::AddSegment(MeshData& data, const markSection& from, const markSection& to) {
