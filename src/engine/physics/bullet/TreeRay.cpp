@@ -17,6 +17,11 @@ constexpr float kLongestShort = 1.5f;  // m along each axis; a cell's leaves rea
 constexpr float kCellSlack = 0.01f;    // m, for the rounding of a point into its cell
 constexpr size_t kMostCells = 4096;    // kept at once, before they are all gathered afresh
 constexpr int kCellBits = 21;
+// Bullet's test of a triangle's edges lets a hit lie outside it by a ten-thousandth of its size, or some times that
+// near a sharp corner; a node that the ray reaches only beyond the nearest hit so far, even grown by this share of its
+// size, holds no nearer one.
+constexpr float kEdgeAllowance = 0.01f;
+constexpr float kEdgeSlack = 0.01f;  // m
 
 struct NearestTriangle : btTriangleRaycastCallback {
     std::optional<TriangleHit> Hit;
@@ -58,13 +63,30 @@ struct TreeTests {
     }
 
     bool Pass(const btQuantizedBvh& tree, const btQuantizedBvhNode& node) const {
+        btVector3 bounds[2];
+        return Pass(tree, node, bounds);
+    }
+
+    /// Also gives the node's box in metres, once it has got that far.
+    bool Pass(const btQuantizedBvh& tree, const btQuantizedBvhNode& node, btVector3 (&bounds)[2]) const {
         if (!testQuantizedAabbAgainstQuantizedAabb(BoxMin, BoxMax, node.m_quantizedAabbMin, node.m_quantizedAabbMax)) {
             return false;
         }
-        const btVector3 bounds[2] = {tree.unQuantize(node.m_quantizedAabbMin),
-                                     tree.unQuantize(node.m_quantizedAabbMax)};
+        bounds[0] = tree.unQuantize(node.m_quantizedAabbMin);
+        bounds[1] = tree.unQuantize(node.m_quantizedAabbMax);
         float enters = 1;
         return btRayAabb2(From, InverseDirection, Signs, bounds, enters, 0, Length);
+    }
+
+    /// Whether the ray reaches the box, grown by what Bullet's test of a triangle's edges lets a hit lie outside it,
+    /// before the fraction `limit` of its way.
+    bool Reaches(const btVector3 (&bounds)[2], float limit) const {
+        const btVector3 size = bounds[1] - bounds[0];
+        const float grown = kEdgeAllowance * size[size.maxAxis()] + kEdgeSlack;
+        const btVector3 grownBounds[2] = {bounds[0] - btVector3(grown, grown, grown),
+                                          bounds[1] + btVector3(grown, grown, grown)};
+        float enters = 1;
+        return btRayAabb2(From, InverseDirection, Signs, grownBounds, enters, 0, limit * Length + kEdgeSlack);
     }
 };
 
@@ -78,13 +100,13 @@ std::uint64_t KeyOf(const btVector3& cell) {
 }  // namespace
 
 TreeRays::TreeRays(btBvhTriangleMeshShape& mesh, std::span<const Vec3> vertices, std::span<const int> indices)
-    : mesh(mesh), tree(*mesh.getOptimizedBvh()), vertices(vertices), indices(indices) {}
+    : tree(*mesh.getOptimizedBvh()), vertices(vertices), indices(indices) {}
 
 std::optional<TriangleHit> TreeRays::Cast(const btVector3& from, const btVector3& to, float limit) {
     NearestTriangle nearest(from, to, limit);
     const btVector3 reach = (to - from).absolute();
     if (reach.x() > kLongestShort || reach.y() > kLongestShort || reach.z() > kLongestShort) {
-        mesh.performRaycast(&nearest, from, to);
+        WalkLong(nearest);
     } else {
         btVector3 low = from;
         low.setMin(to);
@@ -92,16 +114,34 @@ std::optional<TriangleHit> TreeRays::Cast(const btVector3& from, const btVector3
         const btQuantizedBvhNode* nodes = &tree.getQuantizedNodeArray()[0];
         for (const int leaf : LeavesAround(low)) {
             const btQuantizedBvhNode& node = nodes[leaf];
-            if (!tests.Pass(tree, node)) continue;
-            // Bullet reads the corners last to first, at a scale of 1.
-            const int triangle = node.getTriangleIndex();
-            btVector3 corners[3];
-            for (int corner = 2; corner >= 0; --corner)
-                corners[corner] = ToBullet(vertices[indices[3 * triangle + corner]]);
-            nearest.processTriangle(corners, node.getPartId(), triangle);
+            if (tests.Pass(tree, node)) TryTriangle(nearest, node);
         }
     }
     return nearest.Hit;
+}
+
+// Bullet's own walk through the whole tree, which passes over the nodes beyond the nearest hit so far.
+void TreeRays::WalkLong(btTriangleRaycastCallback& nearest) const {
+    const TreeTests tests(tree, nearest.m_from, nearest.m_to);
+    const btQuantizedBvhNode* nodes = &tree.getQuantizedNodeArray()[0];
+    // The root's escape index is the size of the whole tree; a tree of one triangle is a leaf.
+    const int count = nodes[0].isLeafNode() ? 1 : nodes[0].getEscapeIndex();
+    for (int index = 0; index < count;) {
+        const btQuantizedBvhNode& node = nodes[index];
+        btVector3 bounds[2];
+        bool isMet = tests.Pass(tree, node, bounds);
+        if (isMet && nearest.m_hitFraction < 1) isMet = tests.Reaches(bounds, nearest.m_hitFraction);
+        if (isMet && node.isLeafNode()) TryTriangle(nearest, node);
+        index += isMet || node.isLeafNode() ? 1 : node.getEscapeIndex();
+    }
+}
+
+// Bullet reads the corners last to first, at a scale of 1.
+void TreeRays::TryTriangle(btTriangleRaycastCallback& nearest, const btQuantizedBvhNode& leaf) const {
+    const int triangle = leaf.getTriangleIndex();
+    btVector3 corners[3];
+    for (int corner = 2; corner >= 0; --corner) corners[corner] = ToBullet(vertices[indices[3 * triangle + corner]]);
+    nearest.processTriangle(corners, leaf.getPartId(), triangle);
 }
 
 // The leaves whose boxes meet the cell of the point, grown by the length of a short ray beyond it.

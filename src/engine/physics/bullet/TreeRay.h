@@ -6,6 +6,8 @@
 
 #include "engine/physics/bullet/Conversions.h"
 
+class btTriangleRaycastCallback;
+
 namespace Ovyn {
 
 struct TriangleHit {
@@ -27,9 +29,10 @@ public:
     std::optional<TriangleHit> Cast(const btVector3& from, const btVector3& to, float limit);
 
 private:
+    void WalkLong(btTriangleRaycastCallback& nearest) const;
+    void TryTriangle(btTriangleRaycastCallback& nearest, const btQuantizedBvhNode& leaf) const;
     const std::vector<int>& LeavesAround(const btVector3& low);
 
-    btBvhTriangleMeshShape& mesh;
     btQuantizedBvh& tree;
     std::span<const Vec3> vertices;
     std::span<const int> indices;
