@@ -82,7 +82,7 @@ private:
         std::vector<int> Indices;
         btTriangleIndexVertexArray Array;
         btTriangleInfoMap Edges;
-        std::optional<TreeRays> Rays;
+        std::unique_ptr<TreeRays> Rays;
     };
 
     /// Of a face of a hull: outwards, with `Normal · point + Offset` the height above it.
