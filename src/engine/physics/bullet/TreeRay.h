@@ -19,7 +19,8 @@ struct TriangleHit {
 /// Rays through one mesh, in its own space, answered with the triangle that Bullet's own cast through the mesh's tree
 /// finds, to the last bit. A short ray, as a wheel casts for the ground, tries only the leaves of the tree around it,
 /// gathered once for each cell of a grid and kept, in place of walking down the tree each time: the same triangles
-/// are tried in the same order.
+/// are tried in the same order. A long ray walks the tree as Bullet does, less the parts that it could reach only
+/// beyond the nearest hit so far.
 class TreeRays {
 public:
     /// `vertices` and `indices` are those of the tree, and must outlive it.
