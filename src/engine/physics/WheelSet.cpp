@@ -46,6 +46,19 @@ void WheelSet::Remove(const WheelCollider& wheel) {
     std::erase_if(corners, [&](const Corner& corner) { return corner.Wheel == &wheel; });
 }
 
+// A cast starts at the top of the tyre and less than half its radius ahead or behind, and goes down twice the radius
+// and the travel.
+Bounds WheelSet::GroundReach() const {
+    constexpr float kSlack = 0.1f;  // m
+    Bounds reach;
+    for (const Corner& corner : corners) {
+        const WheelCollider& wheel = *corner.Wheel;
+        const float span = 3 * std::abs(wheel.Radius) + std::max(wheel.SuspensionDistance, 0.0f) + kSlack;
+        reach.Include(Bounds::Around(wheel.Node().Position(), Vec3(2 * span)));
+    }
+    return reach;
+}
+
 void WheelSet::Sense(const BodyMotion& motion, const SceneObject& body, float mass, const GroundFinder& findGround) {
     ShareWeight(motion, body, mass);
     for (Corner& corner : corners) FindGround(corner, motion, findGround);

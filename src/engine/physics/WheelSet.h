@@ -34,6 +34,8 @@ public:
     void Assign(std::span<WheelCollider* const> wheels);
     void Remove(const WheelCollider& wheel);
 
+    /// A box that holds every cast that `Sense` makes for the ground; empty without wheels.
+    Bounds GroundReach() const;
     /// Before gravity and pushes are added to the motion.
     void Sense(const BodyMotion& motion, const SceneObject& body, float mass, const GroundFinder& findGround);
     void Act(BodyMotion& motion);

@@ -8,13 +8,31 @@ std::shared_ptr<Mesh> Mesh::LoadPath(const std::string& path) {
     return Model::LoadPart(path, &Model::Meshes);
 }
 
+const MeshData& Mesh::Data() const {
+    MakeNormals();
+    return data;
+}
+
 MeshData& Mesh::Edit() {
+    MakeNormals();
     revision.Advance();
     boundsAreStale = true;
     return data;
 }
 
+void Mesh::Reshape(const std::function<void(MeshData&)>& change, std::function<void(MeshData&)> normals) {
+    revision.Advance();
+    boundsAreStale = true;
+    change(data);
+    pendingNormals = std::move(normals);
+}
+
+void Mesh::MakeNormals() const {
+    if (const auto normals = std::exchange(pendingNormals, nullptr)) normals(data);
+}
+
 void Mesh::Clear() {
+    pendingNormals = nullptr;
     Edit() = {};
 }
 
@@ -40,6 +58,7 @@ bool Mesh::IsSound() const {
 }
 
 void Mesh::RecalculateNormals() {
+    pendingNormals = nullptr;
     Edit().Normals = SmoothNormals(data.Vertices, data.Triangles);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -51,9 +52,13 @@ public:
     explicit Mesh(MeshData data) : data(std::move(data)) {}
     static std::shared_ptr<Mesh> LoadPath(const std::string& path);
 
-    const MeshData& Data() const { return data; }
+    const MeshData& Data() const;
     /// The lists, to be changed at once: ask again for each change. Bounds follow by themselves.
     MeshData& Edit();
+    /// Changes the lists, as `Edit`, and leaves the normals to `normals`, which makes them from the other lists when
+    /// they are next read: a mesh that is reshaped every frame is spared them until it is drawn. `change` may not
+    /// read the normals.
+    void Reshape(const std::function<void(MeshData&)>& change, std::function<void(MeshData&)> normals);
     void Clear();
 
     const std::vector<Vec3>& Vertices() const { return data.Vertices; }
@@ -69,7 +74,10 @@ public:
     void RecalculateNormals();
 
 private:
-    MeshData data;
+    void MakeNormals() const;
+
+    mutable MeshData data;  // its normals may yet be made on reading
+    mutable std::function<void(MeshData&)> pendingNormals;
     Revision revision;
     mutable Ovyn::Bounds bounds;
     mutable bool boundsAreStale = true;

@@ -26,6 +26,7 @@ void Component::RemoveNow() {
     const auto place = std::ranges::find(node->components, this, &std::unique_ptr<Component>::get);
     World::Current().Bury(std::move(*place));
     node->components.erase(place);
+    ++node->componentsVersion;
     SceneObject::NoteHierarchyChange();
 }
 

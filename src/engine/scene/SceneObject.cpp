@@ -255,6 +255,7 @@ Component& SceneObject::Add(const TypeInfo& type) {
     Component& component = *components.emplace_back(static_cast<Component*>(type.CreateObject()));
     component.node = this;
     component.ownType = &type;
+    ++componentsVersion;
     NoteHierarchyChange();
     if (isActive) component.FollowObject();
     return component;

@@ -112,6 +112,8 @@ public:
     unsigned TransformVersion() const { return World().Version; }
     /// Changes whenever the object's own position, rotation, scale or parent is written.
     unsigned LocalVersion() const { return localVersion; }
+    /// Changes whenever a component is added to the object or taken from it.
+    unsigned ComponentsVersion() const { return componentsVersion; }
 
     /// On an active object its OnCreate and OnEnable run at once.
     template <class T>
@@ -222,6 +224,7 @@ private:
     Quat localRotation;
     Vec3 localScale{1};
     unsigned localVersion = 0;
+    unsigned componentsVersion = 0;
     mutable WorldTransform world;
 };
 

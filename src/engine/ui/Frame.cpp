@@ -107,14 +107,16 @@ void Frame::FlipHorizontally() {
 }
 
 float Frame::PreferredWidth() const {
-    const SizedContent* content = FitWidth ? FindEnabled<SizedContent>(Node()) : nullptr;
+    const SizedContent* content =
+        FitWidth && HelpersOnObject().hasContent ? FindEnabled<SizedContent>(Node()) : nullptr;
     if (!content) return size.x;
     const float wanted = std::max(content->PreferredWidth(), size.x);
     return MaxWidth > 0 ? std::min(wanted, MaxWidth) : wanted;
 }
 
 float Frame::PreferredHeight(float width) const {
-    const SizedContent* content = FitHeight ? FindEnabled<SizedContent>(Node()) : nullptr;
+    const SizedContent* content =
+        FitHeight && HelpersOnObject().hasContent ? FindEnabled<SizedContent>(Node()) : nullptr;
     return content ? std::max(content->PreferredHeight(width), size.y) : size.y;
 }
 
@@ -128,7 +130,8 @@ void Frame::PlaceIn(const Rect& rect) {
 
 void Frame::LayOutChildren() {
     const Rect area = LocalRect();
-    const Layout* layout = Node().ChildCount() > 0 ? FindEnabled<Layout>(Node()) : nullptr;
+    const bool mayArrange = Node().ChildCount() > 0 && HelpersOnObject().hasLayout;
+    const Layout* layout = mayArrange ? FindEnabled<Layout>(Node()) : nullptr;
     if (layout) layout->Arrange(area);
     for (int i = 0; i < Node().ChildCount(); ++i) {
         if (!Node().Child(i).IsActiveSelf()) continue;
@@ -136,6 +139,19 @@ void Frame::LayOutChildren() {
         if (!layout || child.IgnoreLayout) child.PlaceIn(child.AnchoredIn(area));
         child.LayOutChildren();
     }
+}
+
+const Frame::Helpers& Frame::HelpersOnObject() const {
+    const unsigned version = Node().ComponentsVersion();
+    if (helpers.version == version) return helpers;
+
+    helpers = {.version = version};
+    for (const auto& component : Node().Components()) {
+        helpers.hasLayout |= dynamic_cast<const Layout*>(component.get()) != nullptr;
+        helpers.hasFitter |= dynamic_cast<const AspectFitter*>(component.get()) != nullptr;
+        helpers.hasContent |= dynamic_cast<const SizedContent*>(component.get()) != nullptr;
+    }
+    return helpers;
 }
 
 bool Frame::IsMirrored() const {
@@ -161,7 +177,8 @@ Rect Frame::AnchoredIn(const Rect& parent) const {
     Vec2 full;
     full.x = stretchesAcross ? span.width : PreferredWidth();
     full.y = stretchesUp ? span.height : PreferredHeight(full.x);
-    if (const auto* fitter = FindEnabled<AspectFitter>(Node())) full = fitter->Fit(full);
+    const auto* fitter = HelpersOnObject().hasFitter ? FindEnabled<AspectFitter>(Node()) : nullptr;
+    if (fitter) full = fitter->Fit(full);
 
     const Vec2 corner = span.Min() + (span.Size() - full) * Pivot + Position();
     const float left = IsMirrored() ? 2 * parent.Center().x - corner.x - full.x : corner.x;

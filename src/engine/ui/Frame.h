@@ -85,6 +85,16 @@ public:
     void LayOutChildren();
 
 private:
+    /// Which of the components that each layout asks after the object has at all, enabled or not. Most have none, and
+    /// are spared the search.
+    struct Helpers {
+        std::optional<unsigned> version;  // of the object's components when they were looked for
+        bool hasLayout = false;
+        bool hasFitter = false;
+        bool hasContent = false;
+    };
+
+    const Helpers& HelpersOnObject() const;
     bool IsMirrored() const;
     Vec2 ShownPivot() const;
     Vec2 PendingMove() const;
@@ -97,6 +107,7 @@ private:
     bool hasAnchors = false;
     std::optional<Vec2> extent;    ///< from the last layout
     std::optional<Vec2> placedAt;  ///< where the last layout put the object
+    mutable Helpers helpers;
 };
 
 /// A component whose content has a size of its own, which a frame can fit.

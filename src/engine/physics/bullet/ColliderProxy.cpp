@@ -146,6 +146,7 @@ void ColliderProxy::BuildTriangles(const Mesh& mesh) {
     auto tree = std::make_unique<btBvhTriangleMeshShape>(&triangles->Array, true);
     // So that a body which slides over the mesh does not trip on the edges between its triangles.
     btGenerateInternalEdgeInfo(tree.get(), &triangles->Edges);
+    triangles->Rays = std::make_unique<TreeRays>(*tree, triangles->Vertices, triangles->Indices);
     shape = std::move(tree);
 }
 

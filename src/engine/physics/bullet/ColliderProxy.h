@@ -6,6 +6,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/bullet/Conversions.h"
+#include "engine/physics/bullet/TreeRay.h"
 
 namespace Ovyn {
 
@@ -81,6 +82,7 @@ private:
         std::vector<int> Indices;
         btTriangleIndexVertexArray Array;
         btTriangleInfoMap Edges;
+        std::unique_ptr<TreeRays> Rays;
     };
 
     /// Of a face of a hull: outwards, with `Normal · point + Offset` the height above it.

@@ -3,24 +3,11 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/physics/bullet/ColliderProxy.h"
 
 namespace Ovyn {
 namespace {
-
-struct NearestTriangle : btTriangleRaycastCallback {
-    std::optional<btVector3> Normal;
-
-    NearestTriangle(const btVector3& from, const btVector3& to)
-        : btTriangleRaycastCallback(from, to, kF_FilterBackfaces) {}
-
-    btScalar reportHit(const btVector3& normal, btScalar fraction, int, int) override {
-        Normal = normal;
-        return fraction;
-    }
-};
 
 struct TriangleVisitor : btTriangleCallback {
     const std::function<void(const btVector3*)>& Visit;
@@ -51,14 +38,6 @@ std::optional<LocalHit> RayIntoBox(const btVector3& half, const btVector3& from,
         }
     }
     return !entry.Normal.isZero() && entry.Fraction < limit ? std::optional(entry) : std::nullopt;
-}
-
-std::optional<LocalHit> RayIntoMesh(btBvhTriangleMeshShape& mesh, const btVector3& from, const btVector3& to,
-                                    float limit) {
-    NearestTriangle nearest(from, to);
-    nearest.m_hitFraction = limit;
-    mesh.performRaycast(&nearest, from, to);
-    return nearest.Normal ? std::optional(LocalHit{nearest.m_hitFraction, *nearest.Normal}) : std::nullopt;
 }
 
 // Whether the segment comes within reach of the box before the fraction `limit`.
@@ -132,7 +111,8 @@ bool ColliderProxy::CastRay(const btVector3& from, const btVector3& to, ShapeHit
     const btVector3 end = pose.invXform(to);
     std::optional<LocalHit> hit;
     if (triangles) {
-        hit = RayIntoMesh(static_cast<btBvhTriangleMeshShape&>(*shape), start, end, nearest.Fraction);
+        if (const auto onTriangle = triangles->Rays->Cast(start, end, nearest.Fraction))
+            hit = LocalHit{onTriangle->Fraction, onTriangle->Normal};
     } else if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
         hit = RayIntoBox(static_cast<btBoxShape&>(*shape).getHalfExtentsWithMargin(), start, end - start,
                          nearest.Fraction);

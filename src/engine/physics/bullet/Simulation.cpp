@@ -8,8 +8,6 @@ namespace {
 /// A body that goes further in one run of the solver can end up too deep in a wall to be pushed back, in metres.
 constexpr float kLongestStride = 0.35f;
 constexpr int kMostSolverRuns = 6;
-/// A wheel does not stand on a body lighter than this share of its own: it would only flick it away.
-constexpr float kLightestGround = 0.1f;
 
 Simulation* current = nullptr;
 
@@ -180,8 +178,14 @@ void Simulation::Constrain() {
 void Simulation::Step() {
     Synchronize();
     Constrain();
+    // The colliders around a body's wheels are looked up once for all the casts of its wheels.
+    Nearby nearby;
     for (const auto& body : bodies) {
-        body->Accelerate([this, &body](const Ray& ray, float length) { return FindGround(*body, ray, length); });
+        bool isGathered = false;
+        body->Accelerate([&](const Ray& ray, float length) {
+            if (!std::exchange(isGathered, true)) Gather(body->Wheels.GroundReach(), nearby);
+            return FindGround(*body, nearby, ray, length);
+        });
     }
 
     const int runs = SolverRuns();
@@ -207,15 +211,6 @@ void Simulation::ShowPoses(float fraction) {
     // All are looked at before any is moved, as showing a body also moves the objects of those below it.
     for (const auto& body : bodies) body->FollowObject();
     for (const auto& body : bodies) body->ShowPose(fraction);
-}
-
-std::optional<RaycastHit> Simulation::FindGround(const BodyProxy& body, const Ray& ray, float length) {
-    return Cast(ray, length, 0, [&](const ColliderProxy& ground) {
-        if (ground.IsTrigger() || ground.IsMover() || !LayersMeet(body.Source, ground.Source)) return false;
-        if (!ground.Body) return true;
-        const bool isFirm = !ground.Body->IsDynamic() || ground.Body->Source.Mass >= kLightestGround * body.Source.Mass;
-        return isFirm && !body.Ignores(*ground.Body);
-    });
 }
 
 // The step is cut finer only while a fast body has something in its way.

@@ -54,6 +54,28 @@ public:
     void ForEachNear(const Bounds& box, const std::function<void(const ColliderProxy&)>& visit);
 
 private:
+    /// The part of a ray that a cast covers; none for a ray that cannot be cast.
+    struct Segment {
+        btVector3 From, To;
+        float Length = 0;  // m
+
+        static std::optional<Segment> Of(const Ray& ray, float length);
+    };
+
+    /// What the broad phase holds within a box, in the order in which a cast through the whole world comes to it.
+    struct Nearby {
+        Bounds Box;
+        std::vector<const btDbvtProxy*> Entries;
+    };
+
+    /// Hands every collider whose box the way passes, in the broad phase's order, to `core(collider, way, nearest)`,
+    /// which answers whether it replaced the nearest hit so far.
+    template <class Core>
+    std::optional<RaycastHit> CastThrough(const Ray& ray, float length, float radius, const Core& core);
+    void Gather(const Bounds& box, Nearby& nearby);
+    /// As `CastThrough` with a radius of 0, among what is nearby: for a ray that lies in its box, the same.
+    template <class Core>
+    std::optional<RaycastHit> CastNear(const Nearby& nearby, const Ray& ray, float length, const Core& core);
     void Synchronize();
     void Regroup();
     void SeatRiders();
@@ -62,7 +84,7 @@ private:
     BodyProxy* NearestBody(const SceneObject* object) const;
     /// The nearest body, or what that rides on.
     BodyProxy* MoverOf(const SceneObject& object) const;
-    std::optional<RaycastHit> FindGround(const BodyProxy& body, const Ray& ray, float length);
+    std::optional<RaycastHit> FindGround(const BodyProxy& body, const Nearby& nearby, const Ray& ray, float length);
     int SolverRuns();
     bool MayHitSomething(BodyProxy& body);
     void FindOverlaps(const ColliderProxy& trigger);

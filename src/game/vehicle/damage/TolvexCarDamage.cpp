@@ -251,17 +251,19 @@ float TolvexCarDamage::FollowRate() const {
     return deformationMode == DeformationMode::Fast ? 1 : kSmoothRate * Time::Delta();
 }
 
+// The normals follow the dents only once the mesh is drawn, as it is moved every frame while it deforms.
 void TolvexCarDamage::MoveVertices(const MeshRecord& record, const std::vector<Vec3>& goals) const {
-    MeshData& data = record.dented->Edit();
-    const float rate = FollowRate();
-    for (size_t i = 0; i < std::min(goals.size(), data.Vertices.size()); ++i) {
-        data.Vertices[i] = Lerp(data.Vertices[i], goals[i], rate);
-    }
-    if (!recalculateNormals) return;
+    const auto move = [&goals, rate = FollowRate()](MeshData& data) {
+        for (size_t i = 0; i < std::min(goals.size(), data.Vertices.size()); ++i) {
+            data.Vertices[i] = Lerp(data.Vertices[i], goals[i], rate);
+        }
+    };
+    if (!recalculateNormals) return move(record.dented->Edit());
 
-    data.Normals = SmoothNormals(data.Vertices, data.Triangles);
-    for (size_t i = 0; i < record.normalBias.size(); ++i)
-        data.Normals[i] = Normalized(data.Normals[i] + record.normalBias[i]);
+    record.dented->Reshape(move, [bias = record.normalBias](MeshData& data) {
+        data.Normals = SmoothNormals(data.Vertices, data.Triangles);
+        for (size_t i = 0; i < bias.size(); ++i) data.Normals[i] = Normalized(data.Normals[i] + bias[i]);
+    });
 }
 
 void TolvexCarDamage::UpdateDamage() {

@@ -64,8 +64,8 @@ void TolvexCarSkidmarks::Clean() {
 void TolvexCarSkidmarks::OnLateFrame() {
     if (!std::exchange(updated, false)) return;
 
-    mesh->Clear();
     MeshData& data = mesh->Edit();
+    Empty(data);
     const int capacity = static_cast<int>(skidmarks.size());
     for (const markSection& section : std::span(skidmarks).first(std::min(numMarks, capacity))) {
         if (section.lastIndex == kNoSection || section.lastIndex <= numMarks - capacity) continue;
@@ -74,16 +74,29 @@ void TolvexCarSkidmarks::OnLateFrame() {
     }
 }
 
+// The strip is built again whole each time, so its storage is kept for the next. It has no other parts.
+void TolvexCarSkidmarks::Empty(MeshData& data) {
+    data.Vertices.clear();
+    data.Normals.clear();
+    data.Tangents.clear();
+    data.Colors.clear();
+    data.UVs.clear();
+    data.Triangles.clear();
+}
+
 void TolvexCarSkidmarks::AddSegment(MeshData& data, const markSection& from, const markSection& to) {
     const auto first = static_cast<int>(data.Vertices.size());
     for (const markSection* section : {&from, &to}) {
-        data.Vertices.insert(data.Vertices.end(), {section->posl, section->posr});
-        data.Normals.insert(data.Normals.end(), 2, section->normal);
-        data.Tangents.insert(data.Tangents.end(), 2, section->tangent);
-        data.Colors.insert(data.Colors.end(), 2, kBlack.WithAlpha(section->intensity));
+        const Color color = kBlack.WithAlpha(section->intensity);
+        for (const Vec3& corner : {section->posl, section->posr}) {
+            data.Vertices.push_back(corner);
+            data.Normals.push_back(section->normal);
+            data.Tangents.push_back(section->tangent);
+            data.Colors.push_back(color);
+        }
     }
-    data.UVs.insert(data.UVs.end(), {{0, 0}, {1, 0}, {0, 1}, {1, 1}});
-    data.Triangles.insert(data.Triangles.end(), {first, first + 2, first + 1, first + 2, first + 3, first + 1});
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) data.UVs.push_back(uv);
+    for (const int corner : {0, 2, 1, 2, 3, 1}) data.Triangles.push_back(first + corner);
 }
 
 }  // namespace Ovyn

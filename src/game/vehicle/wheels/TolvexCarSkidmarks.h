@@ -37,6 +37,7 @@ private:
     void OnLateFrame() override;
 
     markSection& At(int index) { return skidmarks[index % skidmarks.size()]; }
+    static void Empty(MeshData& data);
     static void AddSegment(MeshData& data, const markSection& from, const markSection& to);
 
     std::shared_ptr<Mesh> mesh;

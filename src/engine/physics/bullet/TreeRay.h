@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <unordered_map>
+
+#include "engine/physics/bullet/Conversions.h"
+
+class btTriangleRaycastCallback;
+
+namespace Ovyn {
+
+struct TriangleHit {
+    float Fraction = 0;  ///< of the way from the ray's start to its end
+    btVector3 Normal;
+    int Triangle = 0;  ///< its index in the mesh
+};
+
+/// Rays through one mesh, in its own space, answered with the triangle that Bullet's own cast through the mesh's tree
+/// finds, to the last bit. A short ray, as a wheel casts for the ground, tries only the leaves of the tree around it,
+/// gathered once for each cell of a grid and kept, in place of walking down the tree each time: the same triangles
+/// are tried in the same order. A long ray walks the tree as Bullet does, less the parts that it could reach only
+/// beyond the nearest hit so far.
+class TreeRays {
+public:
+    /// `vertices` and `indices` are those of the tree, and must outlive it.
+    TreeRays(btBvhTriangleMeshShape& mesh, std::span<const Vec3> vertices, std::span<const int> indices);
+
+    /// The nearest triangle that the ray enters from the front before the fraction `limit`.
+    std::optional<TriangleHit> Cast(const btVector3& from, const btVector3& to, float limit);
+
+private:
+    void WalkLong(btTriangleRaycastCallback& nearest) const;
+    void TryTriangle(btTriangleRaycastCallback& nearest, const btQuantizedBvhNode& leaf) const;
+    const std::vector<int>& LeavesAround(const btVector3& low);
+
+    btQuantizedBvh& tree;
+    std::span<const Vec3> vertices;
+    std::span<const int> indices;
+    std::unordered_map<std::uint64_t, std::vector<int>> leavesByCell;  // indices of nodes, in the tree's order
+};
+
+}  // namespace Ovyn
