@@ -39,6 +39,8 @@ const Command& FindCommand(std::string_view name) {
 Pilot::Pilot(const PilotOptions& options, PilotLog& log)
     : options(options), log(log), game(options.Launch), picture(*World::Current().FindSystem<RenderSystem>()) {
     picture.DrawsEveryFrame = options.DrawsEveryFrame;
+    // As the game makes its window: before the first frame.
+    if (options.DrawsEveryFrame) picture.Device();
 }
 
 void Pilot::RunScript(const std::filesystem::path& file) {
