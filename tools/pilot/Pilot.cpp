@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Group.h"
 #include "game/online/network/Network.h"
 #include "game/widgets/LoadingScreen.h"
@@ -80,6 +81,7 @@ void Pilot::RunFrame() {
     if (game.NeedsRealTime()) pacer.WaitForNextFrame();
 
     const bool isLoadingBefore = IsLoadingScreenShown();
+    const double startsAt = Time::UnscaledNow();
     const auto start = std::chrono::steady_clock::now();
     const double drawingBefore = picture.SecondsDrawing();
     game.RunFrame(FramePacer::kFrameSeconds);
@@ -87,7 +89,8 @@ void Pilot::RunFrame() {
                .DrawSeconds = picture.SecondsDrawing() - drawingBefore,
                .DrawCalls = picture.Stats().DrawCalls,
                .Triangles = picture.Stats().Triangles,
-               .IsBehindLoadingScreen = isLoadingBefore || IsLoadingScreenShown()});
+               .IsBehindLoadingScreen = isLoadingBefore || IsLoadingScreenShown(),
+               .StartsAt = startsAt});
     log.FailOnError();
 }
 
