@@ -8,9 +8,7 @@ namespace Ovyn::Gl {
 
 /// What all painters share.
 class Device {
-public:
-private:
-    bool isSoftware;
+    bool isSoftware;  // first, for Uploads
 
 public:
     Gl::Programs Programs;
