@@ -34,16 +34,18 @@ Json FrameStats::Report(const Traffic& traffic) {
         return sum / taken.size();
     };
     const double frameSeconds = mean(&Frame::Seconds);
-    double longestInPlay = 0;
+    const Frame* longestInPlay = nullptr;
     for (const Frame& frame : taken) {
-        if (!frame.IsBehindLoadingScreen) longestInPlay = std::max(longestInPlay, frame.Seconds);
+        if (!frame.IsBehindLoadingScreen && (!longestInPlay || frame.Seconds >= longestInPlay->Seconds))
+            longestInPlay = &frame;
     }
     const double gameSeconds = taken.size() * FramePacer::kFrameSeconds;
     return Json::Map{
         {"fps", Rounded(1 / frameSeconds)},
         {"frame_p99_ms", Rounded(1000 * taken[taken.size() * 99 / 100].Seconds)},
         {"frame_max_ms", Rounded(1000 * taken.back().Seconds)},
-        {"frame_max_in_play_ms", Rounded(1000 * longestInPlay)},
+        {"frame_max_in_play_ms", Rounded(longestInPlay ? 1000 * longestInPlay->Seconds : 0)},
+        {"frame_max_in_play_at", Rounded(longestInPlay ? longestInPlay->StartsAt : 0)},
         {"game_ms", Rounded(1000 * (frameSeconds - mean(&Frame::DrawSeconds)))},
         {"times_real_time", Rounded(FramePacer::kFrameSeconds / frameSeconds)},
         {"draw_calls", std::lround(mean(&Frame::DrawCalls))},

@@ -17,6 +17,7 @@ public:
         int DrawCalls = 0;
         int Triangles = 0;
         bool IsBehindLoadingScreen = false;  ///< which shows before the frame or after it
+        double StartsAt = 0;                 ///< game seconds
     };
 
     /// Totals since the game started.

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Group.h"
 #include "game/online/network/Network.h"
 #include "game/widgets/LoadingScreen.h"
@@ -39,6 +40,8 @@ const Command& FindCommand(std::string_view name) {
 Pilot::Pilot(const PilotOptions& options, PilotLog& log)
     : options(options), log(log), game(options.Launch), picture(*World::Current().FindSystem<RenderSystem>()) {
     picture.DrawsEveryFrame = options.DrawsEveryFrame;
+    // As the game makes its window: before the first frame.
+    if (options.DrawsEveryFrame) picture.Device();
 }
 
 void Pilot::RunScript(const std::filesystem::path& file) {
@@ -78,6 +81,7 @@ void Pilot::RunFrame() {
     if (game.NeedsRealTime()) pacer.WaitForNextFrame();
 
     const bool isLoadingBefore = IsLoadingScreenShown();
+    const double startsAt = Time::UnscaledNow();
     const auto start = std::chrono::steady_clock::now();
     const double drawingBefore = picture.SecondsDrawing();
     game.RunFrame(FramePacer::kFrameSeconds);
@@ -85,7 +89,8 @@ void Pilot::RunFrame() {
                .DrawSeconds = picture.SecondsDrawing() - drawingBefore,
                .DrawCalls = picture.Stats().DrawCalls,
                .Triangles = picture.Stats().Triangles,
-               .IsBehindLoadingScreen = isLoadingBefore || IsLoadingScreenShown()});
+               .IsBehindLoadingScreen = isLoadingBefore || IsLoadingScreenShown(),
+               .StartsAt = startsAt});
     log.FailOnError();
 }
 

@@ -16,6 +16,23 @@ std::size_t Offset(const Bitmap& bitmap, int x, int y) {
     return (static_cast<std::size_t>(y) * bitmap.Width + x) * bitmap.Channels;
 }
 
+/// Where a pixel of the smaller level samples the larger one: the two columns (or rows) and the weight of the second.
+struct Tap {
+    int First;
+    int Second;
+    int Weight;  ///< of 256
+};
+
+std::vector<Tap> TapsAlong(int from, int to) {
+    std::vector<Tap> taps(to);
+    for (int i = 0; i < to; ++i) {
+        const float at = (static_cast<float>(i) + 0.5f) * static_cast<float>(from) / static_cast<float>(to) - 0.5f;
+        const int first = std::clamp(static_cast<int>(std::floor(at)), 0, from - 1);
+        taps[i] = {first, std::min(first + 1, from - 1), RoundToInt((at - std::floor(at)) * 256)};
+    }
+    return taps;
+}
+
 }  // namespace
 
 Bitmap Bitmap::Blank(int width, int height, int channels) {
@@ -65,6 +82,45 @@ Color Bitmap::At(int x, int y) const {
 void Bitmap::Set(int x, int y, const Color& color) {
     const PackedColor packed = color;
     std::memcpy(&Bytes[Offset(*this, x, y)], Channels == 1 ? &packed.a : static_cast<const void*>(&packed), Channels);
+}
+
+Bitmap Bitmap::NextMipmap() const {
+    Bitmap next = Blank(std::max(Width / 2, 1), std::max(Height / 2, 1), Channels);
+    if (Width % 2 == 0 && Height % 2 == 0) {
+        // The usual case, and the same sums as below without the weights.
+        const std::size_t row = static_cast<std::size_t>(Width) * Channels;
+        std::uint8_t* out = next.Bytes.data();
+        for (int y = 0; y < next.Height; ++y) {
+            const std::uint8_t* top = &Bytes[2 * y * row];
+            const std::uint8_t* bottom = top + row;
+            for (int x = 0; x < next.Width; ++x, top += 2 * Channels, bottom += 2 * Channels) {
+                for (int channel = 0; channel < Channels; ++channel) {
+                    *out++ = static_cast<std::uint8_t>(
+                        (top[channel] + top[channel + Channels] + bottom[channel] + bottom[channel + Channels] + 2) >>
+                        2);
+                }
+            }
+        }
+        return next;
+    }
+    const std::vector<Tap> columns = TapsAlong(Width, next.Width);
+    const std::vector<Tap> rows = TapsAlong(Height, next.Height);
+    const auto at = [&](int x, int y, int channel) -> int { return Bytes[(y * Width + x) * Channels + channel]; };
+    for (int y = 0; y < next.Height; ++y) {
+        const Tap row = rows[y];
+        for (int x = 0; x < next.Width; ++x) {
+            const Tap column = columns[x];
+            for (int channel = 0; channel < Channels; ++channel) {
+                const int top = at(column.First, row.First, channel) * (256 - column.Weight) +
+                                at(column.Second, row.First, channel) * column.Weight;
+                const int bottom = at(column.First, row.Second, channel) * (256 - column.Weight) +
+                                   at(column.Second, row.Second, channel) * column.Weight;
+                const int sum = top * (256 - row.Weight) + bottom * row.Weight;
+                next.Bytes[(y * next.Width + x) * Channels + channel] = static_cast<std::uint8_t>((sum + 32768) >> 16);
+            }
+        }
+    }
+    return next;
 }
 
 Bitmap Bitmap::Halved() const {

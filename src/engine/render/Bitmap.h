@@ -44,6 +44,9 @@ struct Bitmap {
     void Set(int x, int y, const Color& color);
     /// Half as wide and high; transparent pixels lend no colour to their neighbours.
     Bitmap Halved() const;
+    /// The next level of a mipmap, as a graphics card filters it: each pixel blends the source under its centre, two
+    /// by two along an even side. Channels are blended as stored.
+    Bitmap NextMipmap() const;
 };
 
 }  // namespace Ovyn

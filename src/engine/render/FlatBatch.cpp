@@ -28,6 +28,19 @@ void FlatBatch::Clear() {
     vertices.clear();
     indices.clear();
     runs.clear();
+    Rehearsed.clear();
+}
+
+FlatBatch::Mark FlatBatch::End() const {
+    return {vertices.size(), runs.size(), static_cast<int>(indices.size())};
+}
+
+void FlatBatch::Rewind(const Mark& mark) {
+    vertices.resize(mark.Vertices);
+    indices.resize(mark.Indices);
+    runs.resize(mark.Runs);
+    // The last run may have grown since.
+    if (!runs.empty()) runs.back().IndexCount = mark.Indices - runs.back().FirstIndex;
 }
 
 Event<FlatBatch&>& ScreenOverlay() {

@@ -38,16 +38,29 @@ public:
         int IndexCount = 0;
     };
 
+    /// How far the batch had come, to go back to.
+    struct Mark {
+        std::size_t Vertices = 0;
+        std::size_t Runs = 0;
+        int Indices = 0;
+    };
+
     /// `triangles` holds three indices into `corners` for each.
     void Add(const FlatStyle& style, std::span<const FlatVertex> corners, std::span<const int> triangles);
     /// The corners go round the quad.
     void AddQuad(const FlatStyle& style, const std::array<FlatVertex, 4>& corners);
     void AddRect(const FlatStyle& style, const Rect& rect, const Color& color, const Rect& uvs = {0, 0, 1, 1});
     void Clear();
+    Mark End() const;
+    /// Drops what was added after the mark.
+    void Rewind(const Mark& mark);
 
     const std::vector<FlatVertex>& Vertices() const { return vertices; }
     const std::vector<int>& Indices() const { return indices; }
     const std::vector<Run>& Runs() const { return runs; }
+
+    /// To be uploaded with the batch although nothing draws them yet.
+    std::vector<std::shared_ptr<const Ovyn::Texture>> Rehearsed;
 
 private:
     std::vector<FlatVertex> vertices;

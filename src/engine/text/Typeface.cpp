@@ -7,9 +7,15 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <atomic>
+#include <map>
+#include <thread>
 
 namespace Ovyn {
 namespace {
+
+constexpr int kGlyphsAWorker = 4;  // fewer are not worth a thread
+constexpr int kMostWorkers = 8;
 
 /// Every face holds the library, so that it outlives them in whatever order they go.
 std::shared_ptr<FT_LibraryRec_> SharedLibrary() {
@@ -24,11 +30,23 @@ std::shared_ptr<FT_LibraryRec_> SharedLibrary() {
 }  // namespace
 
 std::unique_ptr<Typeface> Typeface::Open(const std::filesystem::path& file) {
+    auto typeface = Open(file, SharedLibrary());
+    if (!typeface) Log::Error("Cannot read the font {}", file.string());
+    return typeface;
+}
+
+std::unique_ptr<Typeface> Typeface::OpenAlone(const std::filesystem::path& file) {
+    FT_Library created = nullptr;
+    if (FT_Init_FreeType(&created) != 0) return nullptr;
+    return Open(file, std::shared_ptr<FT_LibraryRec_>(created, FT_Done_FreeType));
+}
+
+std::unique_ptr<Typeface> Typeface::Open(const std::filesystem::path& file, std::shared_ptr<FT_LibraryRec_> library) {
     std::unique_ptr<Typeface> typeface(new Typeface);
-    typeface->library = SharedLibrary();
+    typeface->file = file;
+    typeface->library = std::move(library);
     if (FT_New_Face(typeface->library.get(), file.c_str(), 0, &typeface->face) != 0 ||
         FT_Set_Pixel_Sizes(typeface->face, 0, GlyphBitmap::kPixelsPerEm) != 0) {
-        Log::Error("Cannot read the font {}", file.string());
         return nullptr;
     }
     return typeface;
@@ -64,6 +82,35 @@ GlyphBitmap Typeface::Rasterize(uint32_t glyph) const {
         std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, bitmap.Width, std::back_inserter(bitmap.Distances));
     }
     return bitmap;
+}
+
+std::vector<GlyphBitmap> Typeface::RasterizeTogether(std::span<const std::pair<const Typeface*, uint32_t>> glyphs) {
+    std::vector<GlyphBitmap> bitmaps(glyphs.size());
+    std::vector<char> isDone(glyphs.size(), 0);
+    const int workers = std::min({static_cast<int>(std::thread::hardware_concurrency()), kMostWorkers,
+                                  static_cast<int>(glyphs.size()) / kGlyphsAWorker});
+    if (workers > 1) {
+        std::atomic<std::size_t> next = 0;
+        const auto work = [&] {
+            std::map<const Typeface*, std::unique_ptr<Typeface>> ownFaces;
+            for (std::size_t i = next++; i < glyphs.size(); i = next++) {
+                const auto [face, glyph] = glyphs[i];
+                auto& own = ownFaces[face];
+                if (!own) own = OpenAlone(face->file);
+                if (!own) continue;
+                bitmaps[i] = own->Rasterize(glyph);
+                isDone[i] = 1;
+            }
+        };
+        std::vector<std::jthread> helpers;
+        for (int helper = 1; helper < workers; ++helper) helpers.emplace_back(work);
+        work();
+    }
+    // Alone, or for a file that would not open twice.
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        if (!isDone[i]) bitmaps[i] = glyphs[i].first->Rasterize(glyphs[i].second);
+    }
+    return bitmaps;
 }
 
 }  // namespace Ovyn

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
+#include <utility>
 #include <vector>
 
 struct FT_FaceRec_;
@@ -36,10 +38,16 @@ public:
     /// In em.
     float Advance(uint32_t glyph) const;
     GlyphBitmap Rasterize(uint32_t glyph) const;
+    /// Glyphs of any faces, in their order, on several cores: a distance field takes milliseconds.
+    static std::vector<GlyphBitmap> RasterizeTogether(std::span<const std::pair<const Typeface*, uint32_t>> glyphs);
 
 private:
     Typeface() = default;
+    /// With a library of its own, for a thread of its own: a face and its library serve one thread at a time.
+    static std::unique_ptr<Typeface> OpenAlone(const std::filesystem::path& file);
+    static std::unique_ptr<Typeface> Open(const std::filesystem::path& file, std::shared_ptr<FT_LibraryRec_> library);
 
+    std::filesystem::path file;
     std::shared_ptr<FT_LibraryRec_> library;
     FT_FaceRec_* face = nullptr;
 };

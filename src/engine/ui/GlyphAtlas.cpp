@@ -11,12 +11,25 @@ constexpr int kSize = 2048;
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(const Glyph& glyph) {
     const auto [entry, isNew] = entries.try_emplace({glyph.Face, glyph.Index});
-    if (isNew && glyph.Face) entry->second = Add(glyph.Face->Rasterize(glyph.Index));
+    if (isNew && glyph.Face) waiting.push_back(entry->first);
     return entry->second;
 }
 
+bool GlyphAtlas::MakeReady() {
+    if (waiting.empty()) return false;
+    const std::vector<GlyphBitmap> bitmaps = Typeface::RasterizeTogether(waiting);
+    for (std::size_t i = 0; i < waiting.size(); ++i) entries[waiting[i]] = Add(bitmaps[i]);
+    waiting.clear();
+    return true;
+}
+
+bool GlyphAtlas::IsReady(const Glyph& glyph) const {
+    const Key key{glyph.Face, glyph.Index};
+    return entries.contains(key) && std::ranges::find(waiting, key) == waiting.end();
+}
+
 void GlyphAtlas::MakeRoom() {
-    if (isFull) *this = {};
+    if (isFull) *this = {};  // and what waits is seen again
 }
 
 GlyphAtlas::Entry GlyphAtlas::Add(const GlyphBitmap& glyph) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Texture.h"
@@ -21,8 +22,12 @@ public:
         Rect Region;
     };
 
-    /// Rasterizes the glyph on first use. One that no longer fits is blank until `MakeRoom`.
+    /// A glyph seen for the first time is blank until `MakeReady`; one that no longer fits, until `MakeRoom`.
     const Entry& Find(const Glyph& glyph);
+    /// Rasterizes the glyphs seen for the first time, all together. False when there were none.
+    bool MakeReady();
+    /// Whether painting it costs no rasterizing.
+    bool IsReady(const Glyph& glyph) const;
     /// Between frames: starts afresh if the atlas has run full.
     void MakeRoom();
     const std::shared_ptr<Texture>& Picture() const { return texture; }
@@ -30,7 +35,10 @@ public:
 private:
     Entry Add(const GlyphBitmap& glyph);
 
-    std::map<std::pair<const Typeface*, std::uint32_t>, Entry> entries;
+    using Key = std::pair<const Typeface*, std::uint32_t>;
+
+    std::map<Key, Entry> entries;
+    std::vector<Key> waiting;
     std::shared_ptr<Texture> texture;
     int shelfX = 0;
     int shelfY = 0;

@@ -6,6 +6,8 @@
 namespace Ovyn {
 
 class Painter;
+class Texture;
+struct Glyph;
 
 /// Something drawn in its object's frame. Parents are drawn before their children, and those in order.
 class Graphic : public Component {
@@ -16,6 +18,9 @@ public:
 
     static void Describe(Description<Graphic>& type) { OVYN_FIELDS(type, Color, BlocksPointer); }
     virtual void Paint(Painter& painter, const Rect& rect) const = 0;
+    /// What it paints with, so that it can be made ready before it is shown.
+    virtual void ListGlyphs(std::vector<const Glyph*>& /*glyphs*/) const {}
+    virtual void ListTextures(std::vector<std::shared_ptr<const Texture>>& /*textures*/) const {}
 };
 
 /// Shades the image on its object: its colour times `Start` at the top (or left), times `End` at the other side.

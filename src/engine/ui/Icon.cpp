@@ -30,4 +30,8 @@ void Icon::Paint(Painter& painter, const Rect& rect) const {
     painter.Letter(glyph, pen, em, Color);
 }
 
+void Icon::ListGlyphs(std::vector<const Glyph*>& glyphs) const {
+    if (character != 0) glyphs.push_back(&Font::Icons().Find(character));
+}
+
 }  // namespace Ovyn

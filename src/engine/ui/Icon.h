@@ -22,6 +22,7 @@ public:
     float PreferredWidth() const override { return character != 0 ? Frame::Of(*this).Size().y : 0; }
     float PreferredHeight(float width) const override { return character != 0 ? width : 0; }
     void Paint(Painter& painter, const Rect& rect) const override;
+    void ListGlyphs(std::vector<const Glyph*>& glyphs) const override;
 
 private:
     std::string name;

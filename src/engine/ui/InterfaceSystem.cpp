@@ -4,6 +4,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Assets.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Interface.h"
 
@@ -27,7 +28,14 @@ void PlayClick() {
 InterfaceSystem::InterfaceSystem() {
     Input::Reset();
     Interface::OnTap().Subscribe(subscriber, PlayClick);
-    ScreenOverlay().Subscribe(subscriber, [this](FlatBatch& batch) { Paint(ScreenWidgets(), batch); });
+    // A scene loads behind a cover: the fields of its glyphs are made then, and not when a panel opens.
+    // The first picture comes before all else: what it does not show waits for the next cover.
+    Scenes::OnLoaded.Subscribe(subscriber, [this](Scene&, LoadMode) { hasNewScene = hasPainted; });
+    ScreenOverlay().Subscribe(subscriber, [this](FlatBatch& batch) {
+        PrepareScenes(batch);
+        Paint(ScreenWidgets(), batch);
+        hasPainted = true;
+    });
 }
 
 void InterfaceSystem::BeginFrame() {
@@ -41,6 +49,29 @@ void InterfaceSystem::Layout() {
 }
 
 void InterfaceSystem::Paint(const std::vector<Widget>& widgets, FlatBatch& batch) {
+    const FlatBatch::Mark start = batch.End();
+    PaintOnce(widgets, batch);
+    // Glyphs seen for the first time were left out: made together, they cost a fraction of what they do singly.
+    if (!atlas.MakeReady()) return;
+    batch.Rewind(start);
+    PaintOnce(widgets, batch);
+}
+
+void InterfaceSystem::Prepare(std::span<const Glyph* const> glyphs) {
+    for (const Glyph* glyph : glyphs) atlas.Find(*glyph);
+}
+
+void InterfaceSystem::PrepareScenes(FlatBatch& batch) {
+    if (!std::exchange(hasNewScene, false)) return;
+    std::vector<const Glyph*> glyphs;
+    for (const Graphic* graphic : Scenes::FindAll<Graphic>(Inactive::Include)) {
+        graphic->ListGlyphs(glyphs);
+        graphic->ListTextures(batch.Rehearsed);
+    }
+    Prepare(glyphs);
+}
+
+void InterfaceSystem::PaintOnce(const std::vector<Widget>& widgets, FlatBatch& batch) {
     Painter painter(batch, atlas);
     for (const Widget& widget : widgets) {
         const float scale = Length(Vec3(widget.Paint.Transform[1]));

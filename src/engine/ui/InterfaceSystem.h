@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/scene/World.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/PointerRouter.h"
@@ -18,8 +20,17 @@ public:
 
     SceneObject* Hovered() const { return pointers.Hovered(); }
     void Paint(const std::vector<Widget>& widgets, FlatBatch& batch);
+    /// Makes them ready when the interface is next painted.
+    void Prepare(std::span<const Glyph* const> glyphs);
+    const GlyphAtlas& Atlas() const { return atlas; }
 
 private:
+    void PaintOnce(const std::vector<Widget>& widgets, FlatBatch& batch);
+    /// Once a scene has loaded: readies the glyphs and pictures of all that the scenes may show, shown or not.
+    void PrepareScenes(FlatBatch& batch);
+
+    bool hasNewScene = false;
+    bool hasPainted = false;
     Object subscriber;
     PointerRouter pointers;
     GlyphAtlas atlas;

@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
 
 #include "engine/ui/Interface.h"
+#include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/Painter.h"
 
 namespace Ovyn {
@@ -60,6 +61,19 @@ void Label::Paint(Painter& painter, const Rect&) const {
         const Ovyn::Color color = glyph.Color ? glyph.Color->WithAlpha(glyph.Color->a * Color.a) : Color;
         painter.Letter(*glyph.Glyph, origin + glyph.Pen, Vec2(glyph.Size), color);
     }
+}
+
+void Label::ListGlyphs(std::vector<const Glyph*>& glyphs) const {
+    for (const PlacedGlyph& glyph : Typeset().Glyphs()) glyphs.push_back(glyph.Glyph);
+}
+
+void Label::PrepareText(const std::string& upcoming) const {
+    auto* system = World::Current().FindSystem<InterfaceSystem>();
+    if (!system) return;
+    const TextLayout layout(upcoming, Font::Sans(), Style(), TextRect().Size());
+    std::vector<const Glyph*> glyphs;
+    for (const PlacedGlyph& glyph : layout.Glyphs()) glyphs.push_back(glyph.Glyph);
+    system->Prepare(glyphs);
 }
 
 bool Label::IsMirrored() const {

@@ -49,6 +49,9 @@ public:
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;
     void Paint(Painter& painter, const Rect& rect) const override;
+    void ListGlyphs(std::vector<const Glyph*>& glyphs) const override;
+    /// Readies the glyphs of a text that it is going to show, while a cover hides the cost.
+    void PrepareText(const std::string& upcoming) const;
 
 private:
     /// A layout of the present text, kept for as long as its style and box stay.

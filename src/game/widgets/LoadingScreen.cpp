@@ -1,8 +1,10 @@
 #include "game/widgets/LoadingScreen.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Label.h"
+#include "game/common/text/LanguageSelector.h"
 #include "game/widgets/BackManager.h"
 #include "game/widgets/OwnButton.h"
 
@@ -44,6 +46,8 @@ void LoadingScreen::OnCreate() {
     Singleton::OnCreate();
     SetActive(LoadingPanel, false);
     SetActive(PopUpLoadingPanel, false);
+    // A scene loads behind this screen: the texts of its panels are readied then, and not when one opens.
+    Scenes::OnLoaded.Subscribe(*this, [](Scene& scene, LoadMode) { LanguageSelector::PrepareTexts(scene); });
 }
 
 void LoadingScreen::ShowLoading(bool fadeIn) {

@@ -42,6 +42,7 @@ void Device::HandOver() {
 }
 
 void Device::DrawFlat(const FlatBatch& batch, const Mat4& toClip, const Color& tint, bool clipped) {
+    for (const auto& texture : batch.Rehearsed) Uploads.Bind(*texture, Uploads::Wrap::Clamp);
     if (batch.Runs().empty()) return;
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);

@@ -8,9 +8,11 @@ namespace Ovyn::Gl {
 
 /// What all painters share.
 class Device {
+    bool isSoftware;  // first, for Uploads
+
 public:
     Gl::Programs Programs;
-    Gl::Uploads Uploads;
+    Gl::Uploads Uploads{isSoftware};
     DrawStats Stats;
 
     Device();
@@ -34,7 +36,6 @@ public:
     void DrawFlat(const FlatBatch& batch, const Mat4& toClip, const Color& tint, bool clipped);
 
 private:
-    bool isSoftware;
     int trianglesHeldBack = 0;
 };
 

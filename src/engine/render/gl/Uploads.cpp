@@ -52,20 +52,33 @@ std::vector<std::uint8_t> TimesAlpha(std::vector<std::uint8_t> rgba) {
     return rgba;
 }
 
-void Upload(const Texture& texture) {
+void UploadLevel(const Bitmap& pixels, int level) {
+    const bool isAlpha = pixels.Channels == 1;
+    glTexImage2D(GL_TEXTURE_2D, level, isAlpha ? GL_R8 : GL_RGBA8, pixels.Width, pixels.Height, 0,
+                 isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.Bytes.data());
+}
+
+/// A software rasterizer makes mipmaps by drawing, with a shader that it first compiles for the shape of the picture:
+/// the first picture of each shape would stall a frame by tens of milliseconds.
+void Upload(const Texture& texture, bool makesMipmaps) {
     Bitmap pixels = texture.CopyOfPixels();
+    if (pixels.Channels != 1) pixels.Bytes = TimesAlpha(std::move(pixels.Bytes));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    UploadLevel(pixels, 0);
     if (pixels.Channels == 1) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, pixels.Width, pixels.Height, 0, GL_RED, GL_UNSIGNED_BYTE,
-                     pixels.Bytes.data());
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width, pixels.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     TimesAlpha(std::move(pixels.Bytes)).data());
     }
-    if (texture.IsMipmapped() && pixels.Width * pixels.Height > 0) glGenerateMipmap(GL_TEXTURE_2D);
+    if (!texture.IsMipmapped() || pixels.Width * pixels.Height == 0) return;
+    if (makesMipmaps) {
+        for (int level = 1; pixels.Width > 1 || pixels.Height > 1; ++level) {
+            pixels = pixels.NextMipmap();
+            UploadLevel(pixels, level);
+        }
+    } else {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
 }
 
 }  // namespace
@@ -77,7 +90,7 @@ bool Uploads::Copy::CatchUp(const Ovyn::Revision& source) {
     return true;
 }
 
-Uploads::Uploads() {
+Uploads::Uploads(bool makesMipmaps) : makesMipmaps(makesMipmaps) {
     for (Wrap wrap : {Wrap::Repeat, Wrap::Clamp}) {
         for (bool mipmapped : {false, true}) {
             const Sampler& sampler = SamplerFor(wrap, mipmapped);
@@ -111,7 +124,7 @@ void Uploads::Bind(const Texture& texture, Wrap wrap) {
     TextureCopy& copy = textures[texture.Changes().Key()];
     glBindTexture(GL_TEXTURE_2D, copy.Name);
     glBindSampler(kPictureUnit, SamplerFor(wrap, texture.IsMipmapped()));
-    if (copy.CatchUp(texture.Changes())) Upload(texture);
+    if (copy.CatchUp(texture.Changes())) Upload(texture, makesMipmaps);
 }
 
 void Uploads::BindPicture(GLuint texture) {

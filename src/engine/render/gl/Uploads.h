@@ -14,7 +14,8 @@ class Uploads {
 public:
     enum class Wrap { Repeat, Clamp };
 
-    Uploads();
+    /// With `makesMipmaps`, they are filtered here rather than by the device.
+    explicit Uploads(bool makesMipmaps);
 
     /// False for a mesh that is not sound, which must not be drawn.
     bool Bind(const Mesh& mesh);
@@ -51,6 +52,7 @@ private:
     std::unordered_map<const void*, TextureCopy> textures;
     MeshCopy stream;
     std::array<Sampler, 4> samplers;
+    bool makesMipmaps;
 };
 
 }  // namespace Ovyn::Gl

@@ -65,6 +65,16 @@ void LanguageSelector::OnCreate() {
     if (SubscribeToLanguageChange) OnLanguageChange.Subscribe(*this, &LanguageSelector::UpdateLanguage);
 }
 
+void LanguageSelector::PrepareTexts(const Scene& scene) {
+    const int slot = static_cast<int>(SelectedLanguage());
+    for (const SceneObject* root : scene.Roots()) {
+        for (const LanguageSelector* selector : root->GetAllInChildren<LanguageSelector>(Inactive::Include)) {
+            const Label* label = selector->Node().Get<Label>();
+            if (label && selector->Type == LanguageSelectionType::Text) label->PrepareText(selector->TextAt(slot));
+        }
+    }
+}
+
 void LanguageSelector::UpdateLanguage() {
     const int slot = static_cast<int>(SelectedLanguage());
     if (slot != kArabic && slot != kEnglish) return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 
 namespace Ovyn {
 
@@ -45,6 +46,9 @@ public:
     static bool IsArabic() { return SelectedLanguage() == Languages::Arabic; }
     /// Makes the interface read from the stored language's side.
     static void ApplyReadingDirection();
+
+    /// Readies the glyphs of the texts that the scene's labels are going to show, in the current language.
+    static void PrepareTexts(const Scene& scene);
 
     /// Applies the current language; call it after changing `Text`.
     void UpdateLanguage();
