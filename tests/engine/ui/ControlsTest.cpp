@@ -161,7 +161,7 @@ TEST_F(ControlsTest, AnEmptyInputShowsItsCaretWhereItsCentredHintBeginsAndNotAcr
         Tap(At("Input"));
         RunFrames(1);
         const Label& shown = Get<Label>("Hint");
-        ASSERT_TRUE(shown.Marks && shown.Marks->Caret) << hint;
+        if (!shown.Marks || !shown.Marks->Caret) FAIL() << hint;
         EXPECT_FALSE(Get<Label>("Text").Marks) << hint;
         // The caret sits at the hint's left end in English and at its right end in Arabic.
         const TextLayout& layout = shown.Typeset();
@@ -172,7 +172,9 @@ TEST_F(ControlsTest, AnEmptyInputShowsItsCaretWhereItsCentredHintBeginsAndNotAcr
         Type("1");
         RunFrames(1);
         EXPECT_FALSE(At("Hint").IsActiveSelf()) << hint;
-        EXPECT_EQ(Get<Label>("Text").Marks->Caret, 1) << hint;
+        const auto& typed = Get<Label>("Text").Marks;
+        if (!typed) FAIL() << hint;
+        EXPECT_EQ(typed->Caret, 1) << hint;
         canvas->DestroyNow();
     }
 }

@@ -93,7 +93,7 @@ TEST(TreeRays, FindWhatBulletsOwnCastFinds) {
         ground.Shape->performRaycast(&expected, start, end);
         const std::optional<TriangleHit> found = rays.Cast(start, end, limit);
         ASSERT_EQ(found.has_value(), expected.Hit.has_value()) << i;
-        if (!found) continue;
+        if (!found || !expected.Hit) continue;
         ++hits;
         EXPECT_EQ(Bits(*found), Bits(*expected.Hit)) << i;
     }
