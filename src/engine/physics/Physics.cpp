@@ -35,14 +35,16 @@ std::optional<RaycastHit> SphereCast(const Vec3& origin, float radius, const Vec
     return simulation->Cast({origin, Normalized(direction)}, maxDistance, radius, Admitting(layers, triggers));
 }
 
-std::optional<RaycastHit> RepeatedRaycast::Cast(const Vec3& origin, const Vec3& direction, float maxDistance) {
+std::optional<RaycastHit> RaycastPast(const SceneObject& own, const Vec3& origin, const Vec3& direction,
+                                      float maxDistance, LayerMask layers, Triggers triggers) {
     Simulation* simulation = Simulation::Current();
     if (!simulation) return std::nullopt;
 
     simulation->CatchUp();
-    const Ray ray{origin, Normalized(direction)};
-    if (std::exchange(hasCast, true)) return simulation->CastAmong(met, ray, maxDistance);
-    return simulation->Cast(ray, maxDistance, Admitting(layers, triggers), met);
+    const Simulation::Filter admits = Admitting(layers, triggers);
+    return simulation->Cast({origin, Normalized(direction)}, maxDistance, 0, [&](const ColliderProxy& collider) {
+        return admits(collider) && !collider.Source.Node().IsUnder(own);
+    });
 }
 
 }  // namespace Ovyn::Physics

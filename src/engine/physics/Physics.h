@@ -37,22 +37,10 @@ std::optional<RaycastHit> Linecast(const Vec3& from, const Vec3& to, LayerMask l
 std::optional<RaycastHit> SphereCast(const Vec3& origin, float radius, const Vec3& direction, float maxDistance,
                                      LayerMask layers = DefaultCastLayers(), Triggers triggers = Triggers::Hit);
 
-/// A ray cast again and again along one line, each time from further along it, as past a car's own parts. The first
-/// cast notes every collider that a cast from further along could meet, and the later ones try those alone. It is for
-/// casts in a row, with no change to the world between them.
-class RepeatedRaycast {
-public:
-    RepeatedRaycast(LayerMask layers, Triggers triggers) : layers(layers), triggers(triggers) {}
-
-    /// As `Raycast`; after the first cast, from a point on its line and in its direction.
-    std::optional<RaycastHit> Cast(const Vec3& origin, const Vec3& direction, float maxDistance);
-
-private:
-    LayerMask layers;
-    Triggers triggers;
-    std::vector<const ColliderProxy*> met;
-    bool hasCast = false;
-};
+/// As `Raycast`, passing through the colliders of `own` and of the objects below it, as a car's rays pass its own
+/// bumper and doors.
+std::optional<RaycastHit> RaycastPast(const SceneObject& own, const Vec3& origin, const Vec3& direction,
+                                      float maxDistance, LayerMask layers, Triggers triggers);
 
 }  // namespace Physics
 }  // namespace Ovyn

@@ -204,24 +204,23 @@ TEST_F(Casts, MeetRoundShapesAndHullsWhereTheyAre) {
     }
 }
 
-TEST_F(Casts, ARepeatedRayFindsWhatAFreshRayFindsFromFurtherAlong) {
+TEST_F(Casts, ARayPastAnObjectGoesThroughItAndWhatIsBelowIt) {
     AddGround();
-    AddBox("Near", {0, 1, 2});
-    SceneObject& ball = SceneObject::Create("Ball");
-    ball.SetPosition({0, 1, 6});
-    ball.Add<SphereCollider>();
-    AddBox("Far", {0, 1, 10}, {3, 3, 1});
-    const Vec3 origin(0, 1, -2);
-    Physics::RepeatedRaycast ray(LayerMask::All(), Triggers::Hit);
-    for (const float from : {0.0f, 3.0f, 5.5f, 8.0f, 11.0f, 13.0f}) {
-        const Vec3 start = origin + kForward * from;
-        const auto repeated = ray.Cast(start, kForward, 20 - from);
-        const auto fresh = Physics::Raycast(start, kForward, 20 - from);
-        ASSERT_EQ(repeated.has_value(), fresh.has_value()) << from;
-        if (!repeated || !fresh) continue;
-        EXPECT_EQ(repeated->Collider.Get(), fresh->Collider.Get()) << from;
-        EXPECT_EQ(repeated->Distance, fresh->Distance) << from;
-    }
+    SceneObject& car = AddBox("Car", {0, 1, 0}, {2, 1, 4}).Node();
+    SceneObject& bumper = AddBox("Bumper", {0, 1, 2.5f}, {2, 0.5f, 0.5f}).Node();
+    bumper.SetParent(&car);
+    AddBox("Wall", {0, 1, 10}, {4, 3, 1});
+    const Vec3 origin(0, 1, 1);
+
+    const auto plain = Physics::Raycast(origin, kForward, 20, LayerMask::All(), Triggers::Hit);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(&plain->Collider->Node(), &bumper);
+
+    const auto past = Physics::RaycastPast(car, origin, kForward, 20, LayerMask::All(), Triggers::Hit);
+    ASSERT_TRUE(past);
+    EXPECT_EQ(past->Collider->Node().Name, "Wall");
+    EXPECT_FLOAT_EQ(past->Distance, 8.5f);
+    EXPECT_FALSE(Physics::RaycastPast(car, origin, kForward, 8, LayerMask::All(), Triggers::Hit));
 }
 
 }  // namespace

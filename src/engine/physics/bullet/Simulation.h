@@ -45,11 +45,6 @@ public:
     ColliderProxy* Updated(const Collider& collider);
     /// A radius of 0 casts a ray.
     std::optional<RaycastHit> Cast(const Ray& ray, float length, float radius, const Filter& filter);
-    /// A ray, which also notes in `met` every collider that a ray from further along its line could meet.
-    std::optional<RaycastHit> Cast(const Ray& ray, float length, const Filter& filter,
-                                   std::vector<const ColliderProxy*>& met);
-    /// A ray that tries these colliders alone, in their order.
-    std::optional<RaycastHit> CastAmong(std::span<const ColliderProxy* const> colliders, const Ray& ray, float length);
     /// Every collider whose box, or whose body's, overlaps this one.
     void ForEachNear(const Bounds& box, const std::function<void(const ColliderProxy&)>& visit);
 

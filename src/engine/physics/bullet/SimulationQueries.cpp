@@ -160,35 +160,6 @@ std::optional<RaycastHit> Simulation::Cast(const Ray& ray, float length, float r
     });
 }
 
-// Each collider is cast against without the limit of the nearest hit so far, which comes to the same nearest hit:
-// the limit only turns away hits that are further. A convex collider is noted even when it is missed, as Bullet's
-// iteration can miss one from here and meet it from further along.
-std::optional<RaycastHit> Simulation::Cast(const Ray& ray, float length, const Filter& filter,
-                                           std::vector<const ColliderProxy*>& met) {
-    return CastThrough(ray, length, 0, [&](const ColliderProxy& collider, const Segment& way, ShapeHit& nearest) {
-        if (!filter(collider)) return false;
-        ShapeHit hit;
-        const bool isMet = collider.CastRay(way.From, way.To, hit);
-        if (isMet || collider.IsConvex()) met.push_back(&collider);
-        if (!isMet || hit.Fraction >= nearest.Fraction) return false;
-        nearest = hit;
-        return true;
-    });
-}
-
-std::optional<RaycastHit> Simulation::CastAmong(std::span<const ColliderProxy* const> colliders, const Ray& ray,
-                                                float length) {
-    const std::optional<Segment> way = Segment::Of(ray, length);
-    if (!way) return std::nullopt;
-
-    const ColliderProxy* nearestCollider = nullptr;
-    ShapeHit nearest;
-    for (const ColliderProxy* collider : colliders) {
-        if (collider->CastRay(way->From, way->To, nearest)) nearestCollider = collider;
-    }
-    return HitOn(nearestCollider, nearest, way->Length);
-}
-
 void Simulation::ForEachNear(const Bounds& box, const std::function<void(const ColliderProxy&)>& visit) {
     ColliderVisitor<btBroadphaseAabbCallback, std::remove_reference_t<decltype(visit)>> search(visit);
     solver.Broadphase().aabbTest(ToBullet(box.Min), ToBullet(box.Max), search);

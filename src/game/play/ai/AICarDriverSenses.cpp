@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kReplanEveryNFrames = 15;
 constexpr float kPathSteeringGain = 1.5f;
-constexpr float kPastOwnCollider = 0.02f;  // m
 constexpr Color kHitColor{1, 0, 0, 1};
 
 /// A ray to the right, and its mirror image.
@@ -87,17 +86,11 @@ Vec3 AICarDriver::RayOrigin() const {
     return Node().Position() + Node().Forward() * CarFrontPoint() + RaycastsOffset;
 }
 
-// The rays start inside the car, so they must look past its own bumper and doors.
+// The rays start inside the car, so they look past its own bumper and doors.
 std::optional<float> AICarDriver::Clearance(const Vec3& direction, float length) const {
-    const Vec3 origin = RayOrigin();
-    Physics::RepeatedRaycast ray(ObstacleLayers, Triggers::Ignore);
-    for (float reached = 0; reached < length; reached += kPastOwnCollider) {
-        const auto hit = ray.Cast(origin + direction * reached, direction, length - reached);
-        if (!hit) break;
-        reached += hit->Distance;
-        if (!hit->Collider->Node().IsUnder(Node())) return Clamp01(reached / length);
-    }
-    return {};
+    const auto hit = Physics::RaycastPast(Node(), RayOrigin(), direction, length, ObstacleLayers, Triggers::Ignore);
+    if (!hit) return {};
+    return Clamp01(hit->Distance / length);
 }
 
 bool AICarDriver::CastRays() {
