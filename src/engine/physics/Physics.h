@@ -1,14 +1,11 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Layers.h"
 
 namespace Ovyn {
-
-class ColliderProxy;
 
 struct RaycastHit {
     Ref<Ovyn::Collider> Collider;
