@@ -4,6 +4,7 @@
 
 #include "engine/physics/CapsuleMover.h"
 #include "engine/physics/bullet/BodyProxy.h"
+#include "engine/physics/bullet/MeshShape.h"
 #include "engine/render/Mesh.h"
 
 namespace Ovyn {
@@ -143,7 +144,7 @@ void ColliderProxy::BuildTriangles(const Mesh& mesh) {
     lists.m_vertexStride = sizeof(Vec3);
     triangles->Array.addIndexedMesh(lists);
 
-    auto tree = std::make_unique<btBvhTriangleMeshShape>(&triangles->Array, true);
+    auto tree = std::make_unique<MeshShape>(triangles->Array, triangles->Vertices, triangles->Indices);
     // So that a body which slides over the mesh does not trip on the edges between its triangles.
     btGenerateInternalEdgeInfo(tree.get(), &triangles->Edges);
     triangles->Rays = std::make_unique<TreeRays>(*tree, triangles->Vertices, triangles->Indices);

@@ -2,9 +2,9 @@
 // it, whose box in the tree's whole steps misses the ray's box in those steps, or whose box in metres the ray misses;
 // it tries the triangle of each leaf that it comes to.
 //
-// A leaf's box lies within the boxes of all the nodes above it, and both tests can only pass for a larger box, so a
-// leaf that passes them is one that Bullet comes to. Trying every leaf whose box meets a cell that holds the ray's
-// box, in the tree's order, against the same two tests thus tries the same triangles in the same order.
+// Both tests can only pass for a larger box, so a leaf that passes them is one that Bullet comes to: trying the leaves
+// of the cell that holds the ray's box, in the tree's order, against the same two tests tries the same triangles in
+// the same order.
 #include "engine/physics/bullet/TreeRay.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -12,11 +12,7 @@
 namespace Ovyn {
 namespace {
 
-constexpr float kCell = 2;             // m, in the mesh's space
-constexpr float kLongestShort = 1.5f;  // m along each axis; a cell's leaves reach that far beyond it
-constexpr float kCellSlack = 0.01f;    // m, for the rounding of a point into its cell
-constexpr size_t kMostCells = 4096;    // kept at once, before they are all gathered afresh
-constexpr int kCellBits = 21;
+constexpr float kLongestShort = 1.5f;  // m along each axis
 // Bullet's test of a triangle's edges lets a hit lie outside it by a ten-thousandth of its size, or some times that
 // near a sharp corner; a node that the ray reaches only beyond the nearest hit so far, even grown by this share of its
 // size, holds no nearer one.
@@ -90,31 +86,25 @@ struct TreeTests {
     }
 };
 
-std::uint64_t KeyOf(const btVector3& cell) {
-    constexpr std::int64_t kMask = (std::int64_t{1} << kCellBits) - 1;
-    std::uint64_t key = 0;
-    for (int axis = 0; axis < 3; ++axis) key = key << kCellBits | (static_cast<std::int64_t>(cell[axis]) & kMask);
-    return key;
-}
-
 }  // namespace
 
 TreeRays::TreeRays(btBvhTriangleMeshShape& mesh, std::span<const Vec3> vertices, std::span<const int> indices)
-    : tree(*mesh.getOptimizedBvh()), vertices(vertices), indices(indices) {}
+    : tree(*mesh.getOptimizedBvh()), vertices(vertices), indices(indices), cells(tree, kLongestShort) {}
 
 std::optional<TriangleHit> TreeRays::Cast(const btVector3& from, const btVector3& to, float limit) {
     NearestTriangle nearest(from, to, limit);
-    const btVector3 reach = (to - from).absolute();
-    if (reach.x() > kLongestShort || reach.y() > kLongestShort || reach.z() > kLongestShort) {
+    btVector3 low = from;
+    btVector3 high = from;
+    low.setMin(to);
+    high.setMax(to);
+    if (!cells.Holds(low, high)) {
         WalkLong(nearest);
     } else {
-        btVector3 low = from;
-        low.setMin(to);
         const TreeTests tests(tree, from, to);
         const btQuantizedBvhNode* nodes = &tree.getQuantizedNodeArray()[0];
-        for (const int leaf : LeavesAround(low)) {
+        for (const int leaf : cells.Around(low)) {
             const btQuantizedBvhNode& node = nodes[leaf];
-            if (tests.Pass(tree, node)) TryTriangle(nearest, node);
+            if (tests.Pass(tree, node)) ReportLeaf(nearest, node, vertices, indices);
         }
     }
     return nearest.Hit;
@@ -131,45 +121,9 @@ void TreeRays::WalkLong(btTriangleRaycastCallback& nearest) const {
         btVector3 bounds[2];
         bool isMet = tests.Pass(tree, node, bounds);
         if (isMet && nearest.m_hitFraction < 1) isMet = tests.Reaches(bounds, nearest.m_hitFraction);
-        if (isMet && node.isLeafNode()) TryTriangle(nearest, node);
+        if (isMet && node.isLeafNode()) ReportLeaf(nearest, node, vertices, indices);
         index += isMet || node.isLeafNode() ? 1 : node.getEscapeIndex();
     }
-}
-
-// Bullet reads the corners last to first, at a scale of 1.
-void TreeRays::TryTriangle(btTriangleRaycastCallback& nearest, const btQuantizedBvhNode& leaf) const {
-    const int triangle = leaf.getTriangleIndex();
-    btVector3 corners[3];
-    for (int corner = 2; corner >= 0; --corner) corners[corner] = ToBullet(vertices[indices[3 * triangle + corner]]);
-    nearest.processTriangle(corners, leaf.getPartId(), triangle);
-}
-
-// The leaves whose boxes meet the cell of the point, grown by the length of a short ray beyond it.
-const std::vector<int>& TreeRays::LeavesAround(const btVector3& low) {
-    const btVector3 cell(std::floor(low.x() / kCell), std::floor(low.y() / kCell), std::floor(low.z() / kCell));
-    const std::uint64_t key = KeyOf(cell);
-    if (const auto found = leavesByCell.find(key); found != leavesByCell.end()) return found->second;
-    if (leavesByCell.size() >= kMostCells) leavesByCell.clear();
-
-    const btVector3 slack(kCellSlack, kCellSlack, kCellSlack);
-    const btVector3 reach(kLongestShort, kLongestShort, kLongestShort);
-    unsigned short boxMin[3];
-    unsigned short boxMax[3];
-    tree.quantizeWithClamp(boxMin, cell * kCell - slack, 0);
-    tree.quantizeWithClamp(boxMax, (cell + btVector3(1, 1, 1)) * kCell + reach + slack, 1);
-
-    std::vector<int>& leaves = leavesByCell[key];
-    const btQuantizedBvhNode* nodes = &tree.getQuantizedNodeArray()[0];
-    // The root's escape index is the size of the whole tree; a tree of one triangle is a leaf.
-    const int count = nodes[0].isLeafNode() ? 1 : nodes[0].getEscapeIndex();
-    for (int index = 0; index < count;) {
-        const btQuantizedBvhNode& node = nodes[index];
-        const bool meets =
-            testQuantizedAabbAgainstQuantizedAabb(boxMin, boxMax, node.m_quantizedAabbMin, node.m_quantizedAabbMax);
-        if (meets && node.isLeafNode()) leaves.push_back(index);
-        index += meets || node.isLeafNode() ? 1 : node.getEscapeIndex();
-    }
-    return leaves;
 }
 
 }  // namespace Ovyn

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <span>
-#include <unordered_map>
 
-#include "engine/physics/bullet/Conversions.h"
+#include "engine/physics/bullet/TreeCells.h"
 
 class btTriangleRaycastCallback;
 
@@ -17,10 +15,9 @@ struct TriangleHit {
 };
 
 /// Rays through one mesh, in its own space, answered with the triangle that Bullet's own cast through the mesh's tree
-/// finds, to the last bit. A short ray, as a wheel casts for the ground, tries only the leaves of the tree around it,
-/// gathered once for each cell of a grid and kept, in place of walking down the tree each time: the same triangles
-/// are tried in the same order. A long ray walks the tree as Bullet does, less the parts that it could reach only
-/// beyond the nearest hit so far.
+/// finds, to the last bit. A short ray, as a wheel casts for the ground, tries only the leaves of the tree kept for its
+/// cell, against the tests of Bullet's walk: the same triangles are tried in the same order. A long ray walks the tree
+/// as Bullet does, less the parts that it could reach only beyond the nearest hit so far.
 class TreeRays {
 public:
     /// `vertices` and `indices` are those of the tree, and must outlive it.
@@ -31,13 +28,11 @@ public:
 
 private:
     void WalkLong(btTriangleRaycastCallback& nearest) const;
-    void TryTriangle(btTriangleRaycastCallback& nearest, const btQuantizedBvhNode& leaf) const;
-    const std::vector<int>& LeavesAround(const btVector3& low);
 
     btQuantizedBvh& tree;
     std::span<const Vec3> vertices;
     std::span<const int> indices;
-    std::unordered_map<std::uint64_t, std::vector<int>> leavesByCell;  // indices of nodes, in the tree's order
+    TreeCells cells;
 };
 
 }  // namespace Ovyn

@@ -1,5 +1,7 @@
 #include "engine/physics/bullet/TreeRay.h"
 
+#include "engine/physics/bullet/MeshShape.h"
+
 #include <bit>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -18,6 +20,7 @@ struct Ground {
     std::vector<int> Indices;
     btTriangleIndexVertexArray Array;
     std::unique_ptr<btBvhTriangleMeshShape> Shape;
+    std::unique_ptr<MeshShape> Cells;
 
     Ground() {
         constexpr int kSide = 57;
@@ -50,6 +53,7 @@ struct Ground {
         lists.m_vertexStride = sizeof(Vec3);
         Array.addIndexedMesh(lists);
         Shape = std::make_unique<btBvhTriangleMeshShape>(&Array, true);
+        Cells = std::make_unique<MeshShape>(Array, Vertices, Indices);
     }
 };
 
@@ -98,6 +102,41 @@ TEST(TreeRays, FindWhatBulletsOwnCastFinds) {
         EXPECT_EQ(Bits(*found), Bits(*expected.Hit)) << i;
     }
     EXPECT_GT(hits, 1000);
+}
+
+/// Each triangle handed on, with the bits of its corners, in order.
+struct TriangleList : btTriangleCallback {
+    std::vector<std::array<std::uint32_t, 11>> Seen;
+
+    void processTriangle(btVector3* corners, int part, int triangle) override {
+        std::array<std::uint32_t, 11> entry{static_cast<std::uint32_t>(part), static_cast<std::uint32_t>(triangle)};
+        for (int corner = 0; corner < 3; ++corner) {
+            for (int axis = 0; axis < 3; ++axis)
+                entry[2 + 3 * corner + axis] = std::bit_cast<std::uint32_t>(corners[corner][axis]);
+        }
+        Seen.push_back(entry);
+    }
+};
+
+// A body's contacts with the ground must be the same to the last bit, or a race no longer repeats from its seed.
+TEST(MeshShape, HandsOnWhatBulletsOwnSearchHandsOnInItsOrder) {
+    Ground ground;
+    RandomStream random(5);
+    int found = 0;
+    for (int i = 0; i < 3000; ++i) {
+        // Boxes from a pebble's to beyond a car's, across the ground and past its edges.
+        const btVector3 low(random.Range(-4.0f, 56.0f), random.Range(-1.5f, 0.0f), random.Range(-4.0f, 56.0f));
+        const float size = i % 10 == 0 ? random.Range(6.0f, 20.0f) : random.Range(0.1f, 6.0f);
+        const btVector3 high = low + btVector3(size, random.Range(0.1f, size), random.Range(0.1f, size));
+
+        TriangleList expected;
+        ground.Cells->btBvhTriangleMeshShape::processAllTriangles(&expected, low, high);
+        TriangleList seen;
+        ground.Cells->processAllTriangles(&seen, low, high);
+        ASSERT_EQ(seen.Seen, expected.Seen) << i;
+        found += seen.Seen.empty() ? 0 : 1;
+    }
+    EXPECT_GT(found, 1000);
 }
 
 }  // namespace
