@@ -12,7 +12,11 @@
 namespace Ovyn {
 namespace {
 
-constexpr float kLongestShort = 1.5f;  // m along each axis
+// The cells of a ray's box, by its size along each axis, in metres: a wheel's cast for the ground, and a driver's look
+// ahead. A cell of the second holds more leaves than one of the first, but far fewer nodes than a walk down the tree
+// tries.
+constexpr float kShortReach = 1.5f;
+constexpr float kMiddleReach = 8;
 // Bullet's test of a triangle's edges lets a hit lie outside it by a ten-thousandth of its size, or some times that
 // near a sharp corner; a node that the ray reaches only beyond the nearest hit so far, even grown by this share of its
 // size, holds no nearer one.
@@ -89,7 +93,11 @@ struct TreeTests {
 }  // namespace
 
 TreeRays::TreeRays(btBvhTriangleMeshShape& mesh, std::span<const Vec3> vertices, std::span<const int> indices)
-    : tree(*mesh.getOptimizedBvh()), vertices(vertices), indices(indices), cells(tree, kLongestShort) {}
+    : tree(*mesh.getOptimizedBvh()),
+      vertices(vertices),
+      indices(indices),
+      shortCells(tree, kShortReach),
+      middleCells(tree, kMiddleReach) {}
 
 std::optional<TriangleHit> TreeRays::Cast(const btVector3& from, const btVector3& to, float limit) {
     NearestTriangle nearest(from, to, limit);
@@ -97,12 +105,14 @@ std::optional<TriangleHit> TreeRays::Cast(const btVector3& from, const btVector3
     btVector3 high = from;
     low.setMin(to);
     high.setMax(to);
-    if (!cells.Holds(low, high)) {
+    TreeCells* cells = shortCells.Holds(low, high) ? &shortCells : nullptr;
+    if (!cells && middleCells.Holds(low, high)) cells = &middleCells;
+    if (!cells) {
         WalkLong(nearest);
     } else {
         const TreeTests tests(tree, from, to);
         const btQuantizedBvhNode* nodes = &tree.getQuantizedNodeArray()[0];
-        for (const int leaf : cells.Around(low)) {
+        for (const int leaf : cells->Around(low)) {
             const btQuantizedBvhNode& node = nodes[leaf];
             if (tests.Pass(tree, node)) ReportLeaf(nearest, node, vertices, indices);
         }

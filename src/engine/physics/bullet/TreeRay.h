@@ -15,9 +15,10 @@ struct TriangleHit {
 };
 
 /// Rays through one mesh, in its own space, answered with the triangle that Bullet's own cast through the mesh's tree
-/// finds, to the last bit. A short ray, as a wheel casts for the ground, tries only the leaves of the tree kept for its
-/// cell, against the tests of Bullet's walk: the same triangles are tried in the same order. A long ray walks the tree
-/// as Bullet does, less the parts that it could reach only beyond the nearest hit so far.
+/// finds, to the last bit. A ray no longer than a driver's look ahead, as a wheel's cast for the ground, tries only the
+/// leaves of the tree kept for its cell, against the tests of Bullet's walk: the same triangles are tried in the same
+/// order. A longer ray walks the tree as Bullet does, less the parts that it could reach only beyond the nearest hit
+/// so far.
 class TreeRays {
 public:
     /// `vertices` and `indices` are those of the tree, and must outlive it.
@@ -32,7 +33,8 @@ private:
     btQuantizedBvh& tree;
     std::span<const Vec3> vertices;
     std::span<const int> indices;
-    TreeCells cells;
+    TreeCells shortCells;
+    TreeCells middleCells;
 };
 
 }  // namespace Ovyn

@@ -83,10 +83,12 @@ TEST(TreeRays, FindWhatBulletsOwnCastFinds) {
     RandomStream random(11);
     int hits = 0;
     for (int i = 0; i < 4000; ++i) {
-        // Mostly short rays, as wheels cast, some long ones, and some straight down onto the flat pair.
+        // Mostly short rays, as wheels cast, some as long as a driver looks ahead, some longer, and some straight
+        // down onto the flat pair.
         btVector3 start(random.Range(-2.0f, 42.0f), random.Range(-1.5f, 2.5f), random.Range(-2.0f, 42.0f));
         btVector3 end = start + ToBullet(Vec3(0, -1.2f, 0) + random.InsideUnitSphere() * 0.3f);
         if (i % 8 == 0) end = start + ToBullet(random.InsideUnitSphere() * 30.0f);
+        if (i % 8 == 2) end = start + ToBullet(random.InsideUnitSphere() * 9.0f);
         if (i % 8 == 1) {
             start = btVector3(random.Range(50.1f, 50.9f), 1, random.Range(50.1f, 50.9f));
             end = start - btVector3(0, 1.25f, 0);
