@@ -213,11 +213,11 @@ TEST_F(Casts, ARayPastAnObjectGoesThroughItAndWhatIsBelowIt) {
     const Vec3 origin(0, 1, 1);
 
     const auto plain = Physics::Raycast(origin, kForward, 20, LayerMask::All(), Triggers::Hit);
-    ASSERT_TRUE(plain);
+    if (!plain) FAIL() << "the bumper was missed";
     EXPECT_EQ(&plain->Collider->Node(), &bumper);
 
     const auto past = Physics::RaycastPast(car, origin, kForward, 20, LayerMask::All(), Triggers::Hit);
-    ASSERT_TRUE(past);
+    if (!past) FAIL() << "the wall was missed";
     EXPECT_EQ(past->Collider->Node().Name, "Wall");
     EXPECT_FLOAT_EQ(past->Distance, 8.5f);
     EXPECT_FALSE(Physics::RaycastPast(car, origin, kForward, 8, LayerMask::All(), Triggers::Hit));
