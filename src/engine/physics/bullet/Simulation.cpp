@@ -245,10 +245,7 @@ void Simulation::FindOverlaps(const ColliderProxy& trigger) {
     ForEachNear(box, [&](const ColliderProxy& other) {
         const bool eitherMoves = trigger.Body != other.Body || (!other.Body && other.IsMover());
         if (!eitherMoves || &other == &trigger || !LayersMeet(trigger.Source, other.Source)) return;
-        if (!other.IsConvex() || !other.HasSurfaceIn(box)) return;
-        if (trigger.Encloses(other)) return touches.AddOverlap(trigger, other);
-        other.ForEachOverlap(static_cast<btConvexShape&>(trigger.Shape()), trigger.WorldPose(),
-                             [&](const Overlap&) { touches.AddOverlap(trigger, other); });
+        if (other.IsConvex() && other.HasSurfaceIn(box) && trigger.Overlaps(other)) touches.AddOverlap(trigger, other);
     });
 }
 
