@@ -54,6 +54,8 @@ public:
     bool IsConvex() const { return shape && !triangles; }
     bool IsPartOfBody() const { return Body && IsConvex() && !isTrigger && !isMover; }
     btCollisionShape& Shape() const { return *shape; }
+    /// Its own in the broad phase; none for a part of a body, which is in the body's, or for one out of the world.
+    const btBroadphaseProxy* Entry() const { return object.getBroadphaseHandle(); }
     /// From the origin of its body's object.
     const btTransform& PoseInBody() const { return poseInBody; }
     btTransform WorldPose() const;
