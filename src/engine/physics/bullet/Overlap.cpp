@@ -7,8 +7,8 @@
 namespace Ovyn {
 namespace {
 
-/// How far a pair that is settled without the search lies at least from touching, apart or overlapping, in m. The
-/// search's error on shapes of some tens of metres is a fraction of a millimetre, so it gives the same answer.
+/// How far at least from touching a pair lies that is settled without the search, apart or overlapping, in m: far
+/// beyond the rounding of the search's arithmetic a kilometre from the origin, so that the search answers the same.
 constexpr float kPlainBy = 0.01f;
 
 /// Whether the box from `min` to `max` lies wholly beyond a face of the box of these half extents about the origin.
