@@ -6,6 +6,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/bullet/Conversions.h"
+#include "engine/physics/bullet/Overlap.h"
 #include "engine/physics/bullet/TreeRay.h"
 
 namespace Ovyn {
@@ -22,13 +23,6 @@ struct Occupant {
     }
     /// The collider that a contact point's index names; none for an index out of date.
     ColliderProxy* At(int index) const;
-};
-
-/// Where two shapes overlap.
-struct Overlap {
-    Vec3 Point;   ///< on the obstacle
-    Vec3 Normal;  ///< out of the obstacle
-    float Depth = 0;
 };
 
 /// The nearest point on a way through the world.
@@ -60,6 +54,8 @@ public:
     bool IsConvex() const { return shape && !triangles; }
     bool IsPartOfBody() const { return Body && IsConvex() && !isTrigger && !isMover; }
     btCollisionShape& Shape() const { return *shape; }
+    /// Its own in the broad phase; none for a part of a body, which is in the body's, or for one out of the world.
+    const btBroadphaseProxy* Entry() const { return object.getBroadphaseHandle(); }
     /// From the origin of its body's object.
     const btTransform& PoseInBody() const { return poseInBody; }
     btTransform WorldPose() const;
@@ -72,9 +68,8 @@ public:
     void ForEachOverlap(const btConvexShape& visitor, const btTransform& pose,
                         const std::function<void(const Overlap&)>& visit) const;
     bool HasSurfaceIn(const Bounds& box) const;
-    /// Whether the other lies wholly inside this box, which spares the search for the depth of their overlap. False
-    /// for any other shape.
-    bool Encloses(const ColliderProxy& other) const;
+    /// Whether this shape and the other one, both convex, overlap, margins included.
+    bool Overlaps(const ColliderProxy& other) const;
 
 private:
     struct Triangles {

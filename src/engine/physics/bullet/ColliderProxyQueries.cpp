@@ -1,8 +1,5 @@
 // What one shape answers to a ray, a sweep or an overlap.
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
-#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 
 #include "engine/physics/bullet/ColliderProxy.h"
 
@@ -82,19 +79,6 @@ std::optional<LocalHit> RayIntoConvex(const btCollisionShape& shape, const btVec
     return LocalHit{nearest.m_closestHitFraction, nearest.m_hitNormalWorld};
 }
 
-std::optional<Overlap> OverlapOf(const btConvexShape& visitor, const btTransform& visitorPose,
-                                 const btConvexShape& obstacle, const btTransform& obstaclePose) {
-    btVoronoiSimplexSolver simplex;
-    btGjkEpaPenetrationDepthSolver depthSolver;
-    btGjkPairDetector::ClosestPointInput poses;
-    poses.m_transformA = visitorPose;
-    poses.m_transformB = obstaclePose;
-    btPointCollector closest;
-    btGjkPairDetector(&visitor, &obstacle, &simplex, &depthSolver).getClosestPoints(poses, closest, nullptr);
-    if (!closest.m_hasResult || closest.m_distance >= 0) return std::nullopt;
-    return Overlap{FromBullet(closest.m_pointInWorld), FromBullet(closest.m_normalOnBInWorld), -closest.m_distance};
-}
-
 }  // namespace
 
 // Bullet's cast never advances from a point inside, and so finds nothing; it comes to that only after its iterations.
@@ -152,7 +136,7 @@ void ColliderProxy::ForEachTriangle(const Bounds& box, const std::function<void(
 void ColliderProxy::ForEachOverlap(const btConvexShape& visitor, const btTransform& pose,
                                    const std::function<void(const Overlap&)>& visit) const {
     const auto test = [&](const btConvexShape& obstacle) {
-        if (const auto overlap = OverlapOf(visitor, pose, obstacle, WorldPose())) visit(*overlap);
+        if (const auto overlap = OverlapOf({visitor, pose}, {obstacle, WorldPose()})) visit(*overlap);
     };
     if (!triangles) return test(static_cast<btConvexShape&>(*shape));
 
@@ -173,16 +157,11 @@ bool ColliderProxy::HasSurfaceIn(const Bounds& box) const {
     return isFound;
 }
 
-bool ColliderProxy::Encloses(const ColliderProxy& other) const {
-    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
-    const btVector3 half = static_cast<const btBoxShape&>(*shape).getHalfExtentsWithoutMargin();
-    btVector3 min;
-    btVector3 max;
-    other.shape->getAabb(WorldPose().inverseTimes(other.WorldPose()), min, max);
-    for (int axis = 0; axis < 3; ++axis) {
-        if (min[axis] <= -half[axis] || max[axis] >= half[axis]) return false;
-    }
-    return true;
+bool ColliderProxy::Overlaps(const ColliderProxy& other) const {
+    const PlacedShape own{static_cast<const btConvexShape&>(*shape), WorldPose()};
+    const PlacedShape theirs{static_cast<const btConvexShape&>(*other.shape), other.WorldPose()};
+    if (const std::optional<bool> plain = PlainOverlap(own, theirs)) return *plain;
+    return OverlapOf(own, theirs).has_value();
 }
 
 }  // namespace Ovyn

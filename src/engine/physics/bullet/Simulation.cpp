@@ -198,9 +198,7 @@ void Simulation::Step() {
     for (const auto& body : bodies) body->ShowPose(1);
     solver.World().updateAabbs();
 
-    for (const auto& collider : colliders) {
-        if (collider->Body && !collider->IsPartOfBody()) collider->Follow();
-    }
+    FollowMovers();
     for (const auto& collider : colliders) {
         if (collider->IsTrigger() && collider->IsConvex()) FindOverlaps(*collider);
     }
@@ -240,16 +238,43 @@ bool Simulation::MayHitSomething(BodyProxy& body) {
     return isInTheWay;
 }
 
+// The colliders that a body moves but that are not parts of it follow it once its step is taken. With the bodies, they
+// and the capsule movers are all that a trigger which stands still can overlap.
+void Simulation::FollowMovers() {
+    const auto note = [&](const btBroadphaseProxy* entry) {
+        if (entry) movingEntries.push_back(static_cast<const btDbvtProxy*>(entry));
+    };
+    movingEntries.clear();
+    for (const auto& collider : colliders) {
+        if (collider->IsPartOfBody() || (!collider->Body && !collider->IsMover())) continue;
+        if (collider->Body) collider->Follow();
+        note(collider->Entry());
+    }
+    for (const auto& body : bodies) note(body->Bullet().getBroadphaseHandle());
+}
+
+// The broad phase's search for a box comes to just the entries that pass this test, whose volumes are those of its
+// trees' leaves: the moving entries that pass it are those among what the search finds.
+template <class Visit>
+void Simulation::ForEachMovingNear(const Bounds& box, const Visit& visit) const {
+    const btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(box.Min), ToBullet(box.Max));
+    for (const btDbvtProxy* entry : movingEntries) {
+        if (!Intersect(entry->leaf->volume, volume)) continue;
+        const Occupant& occupant = Occupant::Of(*static_cast<btCollisionObject*>(entry->m_clientObject));
+        for (const ColliderProxy* collider : occupant.Colliders) visit(*collider);
+    }
+}
+
 void Simulation::FindOverlaps(const ColliderProxy& trigger) {
     const Bounds box = trigger.WorldBounds();
-    ForEachNear(box, [&](const ColliderProxy& other) {
+    const auto test = [&](const ColliderProxy& other) {
         const bool eitherMoves = trigger.Body != other.Body || (!other.Body && other.IsMover());
         if (!eitherMoves || &other == &trigger || !LayersMeet(trigger.Source, other.Source)) return;
-        if (!other.IsConvex() || !other.HasSurfaceIn(box)) return;
-        if (trigger.Encloses(other)) return touches.AddOverlap(trigger, other);
-        other.ForEachOverlap(static_cast<btConvexShape&>(trigger.Shape()), trigger.WorldPose(),
-                             [&](const Overlap&) { touches.AddOverlap(trigger, other); });
-    });
+        if (other.IsConvex() && other.HasSurfaceIn(box) && trigger.Overlaps(other)) touches.AddOverlap(trigger, other);
+    };
+    // One that stands still tries the few entries of what moves, in place of a search through all that lies around it.
+    if (trigger.Body) return ForEachNear(box, test);
+    ForEachMovingNear(box, test);
 }
 
 }  // namespace Ovyn

@@ -82,7 +82,11 @@ private:
     std::optional<RaycastHit> FindGround(const BodyProxy& body, const Nearby& nearby, const Ray& ray, float length);
     int SolverRuns();
     bool MayHitSomething(BodyProxy& body);
+    void FollowMovers();
     void FindOverlaps(const ColliderProxy& trigger);
+    /// Every collider in each of the moving entries that overlap the box.
+    template <class Visit>
+    void ForEachMovingNear(const Bounds& box, const Visit& visit) const;
     void WakeBodiesOn(const ColliderProxy& support);
 
     std::shared_ptr<const CollisionLayers> layers;
@@ -92,6 +96,9 @@ private:
     std::vector<std::unique_ptr<JointProxy>> joints;
     std::vector<WheelCollider*> wheels;
     std::unordered_map<const SceneObject*, BodyProxy*> bodyByObject;
+    /// The broad phase's entries of the bodies, and of the colliders that a body or the game moves by themselves, after
+    /// this step.
+    std::vector<const btDbvtProxy*> movingEntries;
     Touches touches;
     std::optional<unsigned> groupedVersion;
     bool hasNews = false;
