@@ -1,6 +1,6 @@
 #include "engine/ui/Frame.h"
 
-#include <typeinfo>
+#include "engine/scene/GetFinal.h"
 
 #include "engine/ui/Interface.h"
 #include "engine/ui/Layouts.h"
@@ -41,14 +41,10 @@ void Collect(const SceneObject& object, std::vector<std::pair<const Component*, 
 
 }  // namespace
 
-// Each layout asks this of every object below a canvas; matching the exact type, which only a final class allows,
-// spares a search of the type tree for each of the object's other components.
+// Each layout asks this of every object below a canvas.
 Frame& Frame::Of(SceneObject& object) {
-    for (const auto& component : object.Components()) {
-        Component& candidate = *component;
-        if (typeid(candidate) == typeid(Frame)) return static_cast<Frame&>(candidate);
-    }
-    return object.Add<Frame>();
+    Frame* found = GetFinal<Frame>(object);
+    return found ? *found : object.Add<Frame>();
 }
 
 // The same answer as FindEnabled, from the components found when they last changed.
