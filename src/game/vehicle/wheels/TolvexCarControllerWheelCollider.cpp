@@ -1,5 +1,7 @@
 #include "game/vehicle/wheels/TolvexCarControllerWheelCollider.h"
 
+#include <cstring>
+
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Random.h"
 #include "engine/physics/RigidBody.h"
@@ -306,9 +308,19 @@ void Wheel::WheelAlign() {
     RotationValue = Repeat(RotationValue + collider.Rpm() * kDegreesPerSecondPerRpm * Time::Delta(), 360);
 
     const float side = IsLeft() ? -1 : 1;
-    const Quat lean = AngleAxis(side * caster, kRight) * AngleAxis(side * camber, kForward);
     wheelModel->SetPose(wheelPosition + Node().Right() * (side * (wheelOffset - kModelInset)),
-                        Node().Rotation() * lean * Euler(RotationValue, collider.SteerAngle, 0));
+                        Node().Rotation() * Lean(side) * Euler(RotationValue, collider.SteerAngle, 0));
+}
+
+// The same on every frame until the wheel is tuned again. The angles are compared bit for bit, as -0° and 0° may
+// give turns that differ in the sign of a zero.
+Quat Wheel::Lean(float side) {
+    const Vec2 angles(side * caster, side * camber);
+    if (!lean.angles || std::memcmp(&*lean.angles, &angles, sizeof angles) != 0) {
+        lean.angles = angles;
+        lean.turn = AngleAxis(angles.x, kRight) * AngleAxis(angles.y, kForward);
+    }
+    return lean.turn;
 }
 
 Vec3 Wheel::ConvertToSplatMapCoordinate(const Terrain& terrain, const Vec3& position) {

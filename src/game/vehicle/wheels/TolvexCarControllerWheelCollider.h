@@ -103,6 +103,8 @@ private:
     void TotalSlip();
     void CheckDeflate();
     void DistributeEspBrakes(const TolvexCarControllerV& car);
+    /// The model's caster and camber, as a turn on that side of the car.
+    Quat Lean(float side);
 
     // …Effects
     void CreateSkidSound(TolvexCarControllerV& car);
@@ -119,7 +121,11 @@ private:
     mutable Ref<TolvexCarControllerV> _carController;
     FrictionCurve forwardFrictionCurve, sidewaysFrictionCurve;
     FrictionCurve forwardFrictionCurve_Org, sidewaysFrictionCurve_Org;
-    float RotationValue = 0;         // the model's spin
+    float RotationValue = 0;  // the model's spin
+    struct {
+        std::optional<Vec2> angles;  // degrees, bit for bit
+        Quat turn;
+    } lean;
     float oldForce = 0;              // N on the ground in the step before
     std::optional<float> defRadius;  // before the first puncture
     Ref<SoundSource> audioSource, flatSource;
