@@ -1,6 +1,7 @@
 #include "game/vehicle/wheels/TolvexCarControllerWheelCollider.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Random.h"
@@ -315,10 +316,12 @@ void Wheel::WheelAlign() {
 // The same on every frame until the wheel is tuned again. The angles are compared bit for bit, as -0° and 0° may
 // give turns that differ in the sign of a zero.
 Quat Wheel::Lean(float side) {
-    const Vec2 angles(side * caster, side * camber);
-    if (!lean.angles || std::memcmp(&*lean.angles, &angles, sizeof angles) != 0) {
-        lean.angles = angles;
-        lean.turn = AngleAxis(angles.x, kRight) * AngleAxis(angles.y, kForward);
+    const float casterTurn = side * caster;
+    const float camberTurn = side * camber;
+    const auto bits = std::pair(std::bit_cast<std::uint32_t>(casterTurn), std::bit_cast<std::uint32_t>(camberTurn));
+    if (lean.angles != bits) {
+        lean.angles = bits;
+        lean.turn = AngleAxis(casterTurn, kRight) * AngleAxis(camberTurn, kForward);
     }
     return lean.turn;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/physics/Tyre.h"
 #include "game/vehicle/settings/TolvexCarControllerCore.h"
 
@@ -123,7 +125,7 @@ private:
     FrictionCurve forwardFrictionCurve_Org, sidewaysFrictionCurve_Org;
     float RotationValue = 0;  // the model's spin
     struct {
-        std::optional<Vec2> angles;  // degrees, bit for bit
+        std::optional<std::pair<std::uint32_t, std::uint32_t>> angles;  // the bits of the caster's and camber's turns
         Quat turn;
     } lean;
     float oldForce = 0;              // N on the ground in the step before
