@@ -43,7 +43,10 @@ void Component::FollowObject() {
     const bool shouldBeOn = node->IsActive() && isEnabled && !isDying;
     if (isOn != shouldBeOn) {
         isOn = shouldBeOn;
-        if (isOn) World::Current().Enlist(*this);
+        if (isOn)
+            World::Current().Enlist(*this);
+        else
+            ++World::turnedOff;
         Guarded(this, [this] { isOn ? OnEnable() : OnDisable(); });
     }
     if (wasCreated && !node->IsActive()) StopRoutines(*this);

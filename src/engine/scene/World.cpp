@@ -129,6 +129,7 @@ void World::CallHook(Hook hook, void (Component::*method)()) {
         Component* component = components[i];
         if (component && component->isOn) Guarded(component, [&] { (component->*method)(); });
     }
+    if (std::exchange(sweptAt[static_cast<int>(hook)], turnedOff) == turnedOff) return;
     std::erase_if(components, [hook](Component* component) {
         if (component && !component->isOn) component->listedHooks &= ~(1u << static_cast<int>(hook));
         return !component || !component->isOn;

@@ -87,6 +87,11 @@ private:
     std::vector<std::unique_ptr<System>> systems;
     std::vector<Ref<Component>> unstarted;
     std::array<std::vector<Ref<Component>>, kFrameHooks> hooked;
+    /// How many components have been turned off, in any world, and that count when each list of `hooked` was last
+    /// swept. A component leaves a list only once it is off, as each is before it is destroyed: while none has been
+    /// turned off since, a sweep would find nothing to take away.
+    static inline unsigned turnedOff = 0;
+    std::array<unsigned, kFrameHooks> sweptAt{};
     std::vector<std::pair<ObjectId, std::function<void()>>> endOfFrame;
     std::vector<std::unique_ptr<Object>> buried;
     bool isQuitRequested = false;

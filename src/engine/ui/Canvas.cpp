@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/scene/GetFinal.h"
 
 namespace Ovyn {
 namespace {
@@ -19,6 +20,7 @@ void Canvas::Describe(Description<Canvas>& type) {
 
 std::vector<Canvas*> Canvas::Roots() {
     std::vector<Canvas*> roots;
+    roots.reserve(enabledCanvases.size());
     std::ranges::copy_if(enabledCanvases, std::back_inserter(roots), &Canvas::IsRoot);
     return roots;
 }
@@ -42,8 +44,12 @@ void Canvas::UpdateLayout() {
     Frame::Of(*this).LayOutChildren();
 }
 
+// Asked of every canvas on each frame, up to the top of its hierarchy.
 bool Canvas::IsRoot() const {
-    return !Node().Parent() || !Node().Parent()->GetInParents<Canvas>();
+    for (const SceneObject* above = Node().Parent(); above; above = above->Parent()) {
+        if (GetFinal<Canvas>(*above)) return false;
+    }
+    return true;
 }
 
 void Canvas::CoverScreen() {

@@ -6,7 +6,7 @@ namespace Ovyn {
 
 /// The root of a screen's widgets. It covers the screen, scaled so that 1920 × 1080 units always fit: a 4:3 screen
 /// is higher than that and a 21:9 one wider. Under another canvas it only lifts its part to another `Order`.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     static constexpr Vec2 kDesignSize{1920, 1080};
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Frame.h"
 
+#include "engine/scene/GetFinal.h"
+
 #include "engine/ui/Interface.h"
 #include "engine/ui/Layouts.h"
 
@@ -30,7 +32,29 @@ constexpr AnchorSpan kAnchorSpans[] = {
     {Anchor::Fill, {0, 0}, {1, 1}},
 };
 
+template <class T>
+void Collect(const SceneObject& object, std::vector<std::pair<const Component*, const T*>>& found) {
+    for (const auto& component : object.Components()) {
+        if (const auto* match = dynamic_cast<const T*>(component.get())) found.emplace_back(component.get(), match);
+    }
+}
+
 }  // namespace
+
+// Each layout asks this of every object below a canvas.
+Frame& Frame::Of(SceneObject& object) {
+    Frame* found = GetFinal<Frame>(object);
+    return found ? *found : object.Add<Frame>();
+}
+
+// The same answer as FindEnabled, from the components found when they last changed.
+template <class T>
+const T* Frame::Found<T>::FirstEnabled() const {
+    for (const auto& [component, match] : all) {
+        if (component->IsEnabled()) return match;
+    }
+    return nullptr;
+}
 
 void Frame::Describe(Description<Frame>& type) {
     // An anchor comes with a pivot, so it goes first: a pivot that follows replaces that one.
@@ -107,16 +131,14 @@ void Frame::FlipHorizontally() {
 }
 
 float Frame::PreferredWidth() const {
-    const SizedContent* content =
-        FitWidth && HelpersOnObject().hasContent ? FindEnabled<SizedContent>(Node()) : nullptr;
+    const SizedContent* content = FitWidth ? HelpersOnObject().contents.FirstEnabled() : nullptr;
     if (!content) return size.x;
     const float wanted = std::max(content->PreferredWidth(), size.x);
     return MaxWidth > 0 ? std::min(wanted, MaxWidth) : wanted;
 }
 
 float Frame::PreferredHeight(float width) const {
-    const SizedContent* content =
-        FitHeight && HelpersOnObject().hasContent ? FindEnabled<SizedContent>(Node()) : nullptr;
+    const SizedContent* content = FitHeight ? HelpersOnObject().contents.FirstEnabled() : nullptr;
     return content ? std::max(content->PreferredHeight(width), size.y) : size.y;
 }
 
@@ -130,8 +152,7 @@ void Frame::PlaceIn(const Rect& rect) {
 
 void Frame::LayOutChildren() {
     const Rect area = LocalRect();
-    const bool mayArrange = Node().ChildCount() > 0 && HelpersOnObject().hasLayout;
-    const Layout* layout = mayArrange ? FindEnabled<Layout>(Node()) : nullptr;
+    const Layout* layout = Node().ChildCount() > 0 ? HelpersOnObject().layouts.FirstEnabled() : nullptr;
     if (layout) layout->Arrange(area);
     for (int i = 0; i < Node().ChildCount(); ++i) {
         if (!Node().Child(i).IsActiveSelf()) continue;
@@ -146,11 +167,9 @@ const Frame::Helpers& Frame::HelpersOnObject() const {
     if (helpers.version == version) return helpers;
 
     helpers = {.version = version};
-    for (const auto& component : Node().Components()) {
-        helpers.hasLayout |= dynamic_cast<const Layout*>(component.get()) != nullptr;
-        helpers.hasFitter |= dynamic_cast<const AspectFitter*>(component.get()) != nullptr;
-        helpers.hasContent |= dynamic_cast<const SizedContent*>(component.get()) != nullptr;
-    }
+    Collect(Node(), helpers.layouts.all);
+    Collect(Node(), helpers.fitters.all);
+    Collect(Node(), helpers.contents.all);
     return helpers;
 }
 
@@ -177,7 +196,7 @@ Rect Frame::AnchoredIn(const Rect& parent) const {
     Vec2 full;
     full.x = stretchesAcross ? span.width : PreferredWidth();
     full.y = stretchesUp ? span.height : PreferredHeight(full.x);
-    const auto* fitter = HelpersOnObject().hasFitter ? FindEnabled<AspectFitter>(Node()) : nullptr;
+    const AspectFitter* fitter = HelpersOnObject().fitters.FirstEnabled();
     if (fitter) full = fitter->Fit(full);
 
     const Vec2 corner = span.Min() + (span.Size() - full) * Pivot + Position();

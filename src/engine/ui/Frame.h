@@ -1,11 +1,16 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Insets.h"
 
 namespace Ovyn {
+
+class AspectFitter;
+class Layout;
+class SizedContent;
 
 /// The usual anchors, each with the pivot on the same spot. An edge stretches along its side, a band across the middle.
 enum class Anchor {
@@ -26,7 +31,7 @@ enum class Anchor {
 ///
 /// Each layout moves the object to the frame's pivot, so on a screen canvas `Node().Position()` is in pixels.
 /// Moving the object moves the frame too. Objects under a canvas that lack a frame are given one.
-class Frame : public Component {
+class Frame final : public Component {
 public:
     Vec2 Pivot{0.5f};
     Insets Inset;
@@ -42,7 +47,7 @@ public:
     bool Mirror = false;
 
     static void Describe(Description<Frame>& type);
-    static Frame& Of(SceneObject& object) { return object.GetOrAdd<Frame>(); }
+    static Frame& Of(SceneObject& object);
     static Frame& Of(const Component& component) { return Of(component.Node()); }
 
     Ovyn::Anchor Anchor() const;
@@ -85,13 +90,20 @@ public:
     void LayOutChildren();
 
 private:
-    /// Which of the components that each layout asks after the object has at all, enabled or not. Most have none, and
-    /// are spared the search.
+    /// The object's components that are a `T`, in their order, enabled or not.
+    template <class T>
+    struct Found {
+        std::vector<std::pair<const Component*, const T*>> all;
+        const T* FirstEnabled() const;
+    };
+
+    /// The components that each layout asks after. Most objects have none; they are looked for again only when the
+    /// object's components change, and each layout only asks which of them are enabled.
     struct Helpers {
         std::optional<unsigned> version;  // of the object's components when they were looked for
-        bool hasLayout = false;
-        bool hasFitter = false;
-        bool hasContent = false;
+        Found<Layout> layouts;
+        Found<AspectFitter> fitters;
+        Found<SizedContent> contents;
     };
 
     const Helpers& HelpersOnObject() const;

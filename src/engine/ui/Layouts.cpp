@@ -31,6 +31,7 @@ void Layout::Describe(Description<Layout>& type) {
 
 std::vector<Frame*> Layout::Items() const {
     std::vector<Frame*> items;
+    items.reserve(Node().ChildCount());
     for (int i = 0; i < Node().ChildCount(); ++i) {
         if (!Node().Child(i).IsActiveSelf()) continue;
         Frame& frame = Frame::Of(Node().Child(i));
@@ -68,8 +69,10 @@ void RowLayout::Arrange(const Rect& area) const {
 }
 
 float RowLayout::PreferredWidth() const {
+    const std::vector<Frame*> items = FilledItems();
     std::vector<float> widths;
-    for (const Frame* item : FilledItems()) widths.push_back(item->PreferredWidth());
+    widths.reserve(items.size());
+    for (const Frame* item : items) widths.push_back(item->PreferredWidth());
     return TotalLength(widths, Spacing) + Padding.Total().x;
 }
 
@@ -131,8 +134,10 @@ float ColumnLayout::PreferredWidth() const {
 }
 
 float ColumnLayout::PreferredHeight(float width) const {
+    const std::vector<Frame*> items = Items();
     std::vector<float> heights;
-    for (const Frame* item : Items()) {
+    heights.reserve(items.size());
+    for (const Frame* item : items) {
         heights.push_back(item->PreferredHeight(WidthOf(*item, width - Padding.Total().x)));
     }
     return TotalLength(heights, Spacing) + Padding.Total().y;

@@ -2,6 +2,7 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/InterfaceTest.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layouts.h"
 
 namespace Ovyn {
 namespace {
@@ -79,6 +80,28 @@ TEST_F(LayoutTest, AFittedColumnGrowsWithWrappedTextAndGridRows) {
     Get<Label>("Text").SetText("00 000");
     RunFrames(1);
     EXPECT_NEAR(RectOf("Column").height, 260 + 10 + 120, 0.01f);
+}
+
+// A layout knows which helpers an object has from the last change of its components; enabling is asked each time.
+TEST_F(LayoutTest, FollowsLayoutsAndFittersAddedSwitchedOrRemovedAfterALayout) {
+    Show(R"("Box": {"Frame": {"Size": [100, 50]}, "children": {"A": {"Frame": {"Size": [20, 0]}}}})");
+    auto& wide = At("Box").Add<AspectFitter>();
+    wide.Ratio = 4;
+    auto& square = At("Box").Add<AspectFitter>();
+    auto& row = At("Box").Add<RowLayout>();
+    RunFrames(1);
+    EXPECT_EQ(RectOf("Box"), (Rect{910, 527.5f, 100, 25}));
+    EXPECT_EQ(RectOf("A"), (Rect{910, 527.5f, 20, 25}));
+
+    wide.SetEnabled(false);
+    RunFrames(1);
+    EXPECT_EQ(RectOf("Box"), (Rect{935, 515, 50, 50}));
+
+    square.RemoveNow();
+    row.SetEnabled(false);
+    RunFrames(1);
+    EXPECT_EQ(RectOf("Box"), (Rect{910, 515, 100, 50}));
+    EXPECT_EQ(RectOf("A"), (Rect{950, 540, 20, 0}));
 }
 
 TEST_F(LayoutTest, PaintsInCanvasOrderWithGroupAlphaAndMasks) {

@@ -42,6 +42,14 @@ TEST_F(Controller, FeedsTheDriftScoreOfTheLocalCarOnly) {
     owner.isLocal = false;
     Drive({.throttleInput = 1, .steerInput = 1}, 0.5f);
     EXPECT_EQ(scoring.slidingFrames, counted);
+
+    // Another scoring or owner is followed from the next frame.
+    auto& next = Make<Scoring>();
+    car->manager = next;
+    car->MyCarController = car->Node().Add<Owner>();
+    Drive({.throttleInput = 1}, 0.2f);
+    EXPECT_GT(next.slidingFrames + next.grippingFrames, 0);
+    EXPECT_EQ(scoring.slidingFrames, counted);
 }
 
 TEST_F(Controller, ShiftsByHandOnlyWhileItObeysItsInputs) {

@@ -30,6 +30,17 @@ TEST_F(Wheels, EachGroundHasItsOwnParticlesAndMarksAndSpikesPuncture) {
     EXPECT_EQ(wheel.wheelCollider().Radius, radius);
 }
 
+TEST_F(Wheels, AModelLeansByTheCamberItHasNow) {
+    Spawn();
+    TolvexCarControllerWheelCollider& wheel = *car->FrontLeftWheelCollider;
+    const auto axle = [&] { return Inverse(car->Node().Rotation()) * wheel.wheelModel->Rotation() * kRight; };
+    for (const float camber : {0.0f, 6.0f, 2.0f}) {
+        wheel.camber = camber;
+        RunFrames(1, frame);
+        EXPECT_NEAR(Angle(axle(), kRight), camber, 0.1f) << camber;
+    }
+}
+
 TEST_F(Wheels, SkidMarksSkipCloseSectionsAndGapsAndOverwriteTheOldest) {
     auto& marks = *Build(R"({"TolvexCarSkidmarks": {"maxMarks": 8}})").Get<TolvexCarSkidmarks>();
     int last = -1;

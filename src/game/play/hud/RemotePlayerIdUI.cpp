@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/GetFinal.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Image.h"
@@ -54,6 +55,7 @@ std::vector<float> SpreadNameTags(std::vector<NameTagBox> tags, float gap) {
 
 std::vector<Rect> TopBanner::ShownRects() {
     std::vector<Rect> rects;
+    rects.reserve(ShownBanners().size());
     for (const auto& banner : ShownBanners())
         if (banner) rects.push_back(Frame::Of(*banner).ScreenRect());
     return rects;
@@ -98,7 +100,7 @@ void RemotePlayerIdUI::OnLateFrame() {
     }
     const SceneObject& container = *Node().Parent();
     for (int i = 0; i < container.ChildCount(); ++i) {
-        auto* tag = container.Child(i).Get<RemotePlayerIdUI>();
+        auto* tag = GetFinal<RemotePlayerIdUI>(container.Child(i));
         if (!tag || !tag->IsActiveAndEnabled()) continue;
         tag->placedFrame = Time::Frame();
         tag->Place();
@@ -156,7 +158,7 @@ void RemotePlayerIdUI::Spread() const {
     std::vector<RemotePlayerIdUI*> shown;
     SceneObject& container = *Node().Parent();
     for (int i = 0; i < container.ChildCount(); ++i) {
-        auto* tag = container.Child(i).Get<RemotePlayerIdUI>();
+        auto* tag = GetFinal<RemotePlayerIdUI>(container.Child(i));
         if (tag && tag->IsActiveAndEnabled() && tag->Root && tag->Root->IsActiveSelf()) shown.push_back(tag);
     }
     if (shown.size() < 2) return;
@@ -199,7 +201,7 @@ std::optional<Vec3> RemotePlayerIdUI::ScreenPlace() {
 float RemotePlayerIdUI::HeightOfTagsBelow() const {
     float height = 0;
     for (int i = 0; i < Node().SiblingIndex(); ++i) {
-        const auto* other = Node().Parent()->Child(i).Get<RemotePlayerIdUI>();
+        const auto* other = GetFinal<RemotePlayerIdUI>(Node().Parent()->Child(i));
         if (other && other->Root && other->target.Get() == target.Get())
             height += Frame::Of(*other->Root).ScreenRect().height;
     }

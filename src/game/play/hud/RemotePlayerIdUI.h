@@ -39,7 +39,7 @@ struct NameTagBox {
 std::vector<float> SpreadNameTags(std::vector<NameTagBox> tags, float gap);
 
 /// The name tag that rides on the screen over another player or a bot.
-class RemotePlayerIdUI : public Component {
+class RemotePlayerIdUI final : public Component {
 public:
     Ref<SceneObject> Root;
     Ref<Label> PlayerNameText;

@@ -30,7 +30,7 @@ private:
 class TolvexCarWheelCamera : public CameraMount {};
 
 /// On a tall car: moves the chase view so that it sees over the roof.
-class ChaseViewOffset : public Component {
+class ChaseViewOffset final : public Component {
 public:
     Vec3 offset;  ///< m along the car's axes
 

@@ -2,6 +2,7 @@
 #include "engine/physics/Contact.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GetFinal.h"
 #include "game/vehicle/camera/CameraMounts.h"
 #include "game/vehicle/camera/TolvexCarCamera.h"
 #include "game/vehicle/controller/TolvexCarControllerV.h"
@@ -30,7 +31,7 @@ void TolvexCarCamera::TPS(const SceneObject& car) {
 
     const float zoomScroll = Clamp(0.0f, minimumScroll, maximumScroll);
     const float distance = TPSDistance + zoomScroll;
-    const auto* extra = car.Get<ChaseViewOffset>();
+    const auto* extra = GetFinal<ChaseViewOffset>(car);
     const Vec3 anchor =
         car.Position() + car.Rotation() * (TPSOffset + (extra ? extra->offset : Vec3())) + kUp * TPSHeight;
     const float slide = cameraTarget.localVelocity().x;

@@ -176,10 +176,22 @@ void TolvexCarControllerV::DetectDrift() {
     }
 }
 
+// An object keeps its type for life, and its id is never given to another: the cast holds while the reference names it.
+template <class T>
+T* TolvexCarControllerV::CastOf<T>::Of(const Ref<Component>& ref) {
+    Component* target = ref.Get();
+    if (!target) return nullptr;
+    if (from != ref.Id()) {
+        from = ref.Id();
+        to = dynamic_cast<T*>(target);
+    }
+    return to;
+}
+
 DriftFeed* TolvexCarControllerV::ActiveDriftFeed() const {
     if (!manager) return nullptr;
-    const auto* networked = dynamic_cast<NetworkedCar*>(MyCarController.Get());
-    return networked && networked->IsDrivenHere() ? dynamic_cast<DriftFeed*>(manager.Get()) : nullptr;
+    const NetworkedCar* networked = networkedCar.Of(MyCarController);
+    return networked && networked->IsDrivenHere() ? driftFeed.Of(manager) : nullptr;
 }
 
 void TolvexCarControllerV::PreviewSmokeParticle(bool state) {

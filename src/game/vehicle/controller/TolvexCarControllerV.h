@@ -11,6 +11,7 @@
 namespace Ovyn {
 
 class DriftFeed;
+class NetworkedCar;
 class ParticleEmitter;
 class RigidBody;
 class TolvexCarControllerWheelCollider;
@@ -275,6 +276,14 @@ private:
     bool HasFourWheels() const;
     void DetectDrift();
     DriftFeed* ActiveDriftFeed() const;
+
+    /// A reference cast to an interface, cast again only once it names another object.
+    template <class T>
+    struct CastOf {
+        std::optional<ObjectId> from;
+        T* to = nullptr;
+        T* Of(const Ref<Component>& ref);
+    };
     void TurnSteeringWheelModel();
     void PressDown(RigidBody& body);
 
@@ -343,6 +352,8 @@ private:
 
     mutable Ref<RigidBody> _rigid;
     mutable std::vector<Ref<Wheel>> _allWheelColliders;
+    mutable CastOf<NetworkedCar> networkedCar;  // of MyCarController
+    mutable CastOf<DriftFeed> driftFeed;        // of manager
     Ref<SceneObject> allContactParticles;
     std::optional<Quat> orgSteeringWheelRot;
     Routine starter;

@@ -145,8 +145,9 @@ void CarLight::HeadLights(const TolvexCarControllerV& car) {
         Lighting(defaultIntensity, 100, 45);
         Node().SetLocalRotation(Quat());
     } else if (car.lowBeamHeadLightsOn) {
+        static const Quat kDipped = Euler({10, 0, 0});  // made once: it is set on every frame
         Lighting(defaultIntensity, 50, 90);
-        Node().SetLocalEulerAngles({10, 0, 0});
+        Node().SetLocalRotation(kDipped);
     }
 }
 

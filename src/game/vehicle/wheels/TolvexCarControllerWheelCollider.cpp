@@ -1,5 +1,8 @@
 #include "game/vehicle/wheels/TolvexCarControllerWheelCollider.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Random.h"
 #include "engine/physics/RigidBody.h"
@@ -306,9 +309,21 @@ void Wheel::WheelAlign() {
     RotationValue = Repeat(RotationValue + collider.Rpm() * kDegreesPerSecondPerRpm * Time::Delta(), 360);
 
     const float side = IsLeft() ? -1 : 1;
-    const Quat lean = AngleAxis(side * caster, kRight) * AngleAxis(side * camber, kForward);
     wheelModel->SetPose(wheelPosition + Node().Right() * (side * (wheelOffset - kModelInset)),
-                        Node().Rotation() * lean * Euler(RotationValue, collider.SteerAngle, 0));
+                        Node().Rotation() * Lean(side) * Euler(RotationValue, collider.SteerAngle, 0));
+}
+
+// The same on every frame until the wheel is tuned again. The angles are compared bit for bit, as -0° and 0° may
+// give turns that differ in the sign of a zero.
+Quat Wheel::Lean(float side) {
+    const float casterTurn = side * caster;
+    const float camberTurn = side * camber;
+    const auto bits = std::pair(std::bit_cast<std::uint32_t>(casterTurn), std::bit_cast<std::uint32_t>(camberTurn));
+    if (lean.angles != bits) {
+        lean.angles = bits;
+        lean.turn = AngleAxis(casterTurn, kRight) * AngleAxis(camberTurn, kForward);
+    }
+    return lean.turn;
 }
 
 Vec3 Wheel::ConvertToSplatMapCoordinate(const Terrain& terrain, const Vec3& position) {

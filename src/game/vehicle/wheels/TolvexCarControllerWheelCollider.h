@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/physics/Tyre.h"
 #include "game/vehicle/settings/TolvexCarControllerCore.h"
 
@@ -103,6 +105,8 @@ private:
     void TotalSlip();
     void CheckDeflate();
     void DistributeEspBrakes(const TolvexCarControllerV& car);
+    /// The model's caster and camber, as a turn on that side of the car.
+    Quat Lean(float side);
 
     // …Effects
     void CreateSkidSound(TolvexCarControllerV& car);
@@ -119,7 +123,11 @@ private:
     mutable Ref<TolvexCarControllerV> _carController;
     FrictionCurve forwardFrictionCurve, sidewaysFrictionCurve;
     FrictionCurve forwardFrictionCurve_Org, sidewaysFrictionCurve_Org;
-    float RotationValue = 0;         // the model's spin
+    float RotationValue = 0;  // the model's spin
+    struct {
+        std::optional<std::pair<std::uint32_t, std::uint32_t>> angles;  // the bits of the caster's and camber's turns
+        Quat turn;
+    } lean;
     float oldForce = 0;              // N on the ground in the step before
     std::optional<float> defRadius;  // before the first puncture
     Ref<SoundSource> audioSource, flatSource;
