@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <unordered_map>
 
 #include "engine/render/FlatBatch.h"
@@ -21,10 +22,19 @@ public:
     bool Bind(const Mesh& mesh);
     /// A batch is new in every frame: all share one pair of buffers.
     void Bind(const FlatBatch& batch);
-    void Bind(const Texture& texture, Wrap wrap);
+    /// With `inBackground`, a new picture is made off the main thread and put on the device over the next pictures,
+    /// by `CarryOnReadying`. False while nothing may be drawn with the texture, until its first picture is whole; one
+    /// that changes is drawn as it was until then.
+    bool Bind(const Texture& texture, Wrap wrap, bool inBackground = false);
+    /// Whether it has a whole picture on the device, with no change to the device.
+    bool IsWhole(const Texture& texture) const;
     /// For a texture that was drawn into.
     void BindPicture(GLuint texture);
     void DropUnused();
+    /// Once each picture: puts on the device a share of what has been made in the background.
+    void CarryOnReadying();
+    /// While patient, a texture is put on the device whole when bound, as for a picture that is kept.
+    void SetPatient(bool patient) { isPatient = patient; }
 
 private:
     struct Copy {
@@ -42,9 +52,31 @@ private:
         bool IsSound = false;
     };
 
+    /// A texture's levels, made off the main thread and then put on the device under a name of their own.
+    struct Readying {
+        std::future<std::vector<Bitmap>> Making;
+        std::vector<Bitmap> Levels;  // once made
+        std::size_t Uploaded = 0;
+        bool IsMipmapped = false;
+        bool HasRoom = false;
+        TextureObject Name;
+
+        /// Whether they are made; `waits` until they are.
+        bool TakeLevels(bool waits);
+        /// Uploads levels, and counts their bytes, until `bytes` reaches `mostBytes`.
+        void Fill(std::size_t& bytes, std::size_t mostBytes);
+    };
+
     struct TextureCopy : Copy {
         TextureObject Name;
+        bool IsWhole = false;
+        /// Dropping one that is still being made waits for it.
+        std::unique_ptr<Readying> Next;
     };
+
+    void StartReadying(TextureCopy& copy, const Texture& texture) const;
+    /// A step within the picture's share, or all that is left with `atOnce`.
+    void Advance(TextureCopy& copy, bool atOnce);
 
     const Sampler& SamplerFor(Wrap wrap, bool mipmapped) const;
 
@@ -53,6 +85,8 @@ private:
     MeshCopy stream;
     std::array<Sampler, 4> samplers;
     bool makesMipmaps;
+    bool isPatient = false;
+    std::size_t bytesThisPicture = 0;
 };
 
 }  // namespace Ovyn::Gl
