@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Memory.h"
 #include "engine/render/gl/Programs.h"
 
 namespace Ovyn::Gl {
@@ -234,6 +235,9 @@ void Uploads::Advance(TextureCopy& copy, bool atOnce) {
     copy.Name = std::move(next.Name);
     copy.IsWhole = true;
     copy.Next.reset();
+    // The levels were made on another thread, whose heap would keep the room that they took (10 MiB for the decals'
+    // atlas). Handing it back took 3 ms, less than making room on the device.
+    Memory::Trim();
 }
 
 const Sampler& Uploads::SamplerFor(Wrap wrap, bool mipmapped) const {
