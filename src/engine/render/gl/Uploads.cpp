@@ -112,6 +112,25 @@ void Upload(const Texture& texture, bool makesMipmaps) {
 
 }  // namespace
 
+std::future<LevelMaker::Levels> LevelMaker::Make(std::function<Levels()> make) {
+    const std::scoped_lock lock(mutex);
+    std::future<Levels> levels = queue.emplace_back(std::move(make)).get_future();
+    if (!thread.joinable()) thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    wake.notify_one();
+    return levels;
+}
+
+void LevelMaker::Run(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    while (wake.wait(lock, stop, [this] { return !queue.empty(); })) {
+        std::packaged_task<Levels()> task = std::move(queue.front());
+        queue.pop_front();
+        lock.unlock();
+        task();
+        lock.lock();
+    }
+}
+
 bool Uploads::Copy::CatchUp(const Ovyn::Revision& source) {
     if (Revision == source.Number()) return false;
     Source = source.Lifetime();
@@ -192,12 +211,12 @@ void Uploads::CarryOnReadying() {
     }
 }
 
-void Uploads::StartReadying(TextureCopy& copy, const Texture& texture) const {
+void Uploads::StartReadying(TextureCopy& copy, const Texture& texture) {
     copy.Next = std::make_unique<Readying>();
     copy.Next->IsMipmapped = texture.IsMipmapped();
     const auto make = [pixels = texture.LaterCopyOfPixels(), mipmapped = texture.IsMipmapped(),
                        madeHere = makesMipmaps] { return LevelsOf(pixels(), mipmapped, madeHere); };
-    copy.Next->Making = std::async(std::launch::async, make);
+    copy.Next->Making = levelMaker.Make(make);
 }
 
 bool Uploads::Readying::TakeLevels(bool waits) {

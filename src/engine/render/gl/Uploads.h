@@ -1,6 +1,10 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <future>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/render/FlatBatch.h"
@@ -8,6 +12,24 @@
 #include "engine/render/gl/Handle.h"
 
 namespace Ovyn::Gl {
+
+/// Makes the levels of the textures readied in the background, one after another, on a thread that lives as long as it
+/// does. The heap that serves that thread is then its own and is handed back once a texture is on the device: one left
+/// behind by a thread that ended would pass to the next thread made, and hold 10 MiB more through later scenes.
+class LevelMaker {
+public:
+    using Levels = std::vector<Bitmap>;
+
+    std::future<Levels> Make(std::function<Levels()> make);
+
+private:
+    void Run(const std::stop_token& stop);
+
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::deque<std::packaged_task<Levels()>> queue;
+    std::jthread thread;  // last, so that it ends before what it reads
+};
 
 /// Copies of meshes and textures on the graphics card: made when first drawn, renewed when their source has changed,
 /// and dropped when it is gone.
@@ -70,11 +92,10 @@ private:
     struct TextureCopy : Copy {
         TextureObject Name;
         bool IsWhole = false;
-        /// Dropping one that is still being made waits for it.
         std::unique_ptr<Readying> Next;
     };
 
-    void StartReadying(TextureCopy& copy, const Texture& texture) const;
+    void StartReadying(TextureCopy& copy, const Texture& texture);
     /// A step within the picture's share, or all that is left with `atOnce`.
     void Advance(TextureCopy& copy, bool atOnce);
 
@@ -87,6 +108,7 @@ private:
     bool makesMipmaps;
     bool isPatient = false;
     std::size_t bytesThisPicture = 0;
+    LevelMaker levelMaker;
 };
 
 }  // namespace Ovyn::Gl
