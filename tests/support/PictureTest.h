@@ -28,9 +28,10 @@ protected:
         return material;
     }
 
-    /// With OVYN_PICTURES set to a folder, the picture is also left there to be looked at.
-    Bitmap Shoot() {
-        Bitmap picture = screen.Device().Screenshot();
+    /// With OVYN_PICTURES set to a folder, the picture is also left there to be looked at. `whole` as for a
+    /// screenshot.
+    Bitmap Shoot(bool whole = false) {
+        Bitmap picture = screen.Device().Screenshot(whole);
         if (const char* gallery = std::getenv("OVYN_PICTURES")) {
             picture.Save(
                 fmt::format("{}/{}.png", gallery, testing::UnitTest::GetInstance()->current_test_info()->name()));

@@ -111,7 +111,7 @@ void Pilot::DrawEveryFrame(bool draw) {
 }
 
 void Pilot::Shoot(const std::filesystem::path& file) {
-    picture.Device().Screenshot().Save(file);
+    picture.Device().Screenshot(true).Save(file);
     CheckLabels();
 }
 

@@ -72,9 +72,19 @@ public:
         const Gl::Target target(size * 2, kUsualSamples);
         Shot shot = GatherShot(camera, static_cast<float>(size.x) / size.y, options.Shadows);
         shot.Viewport = {0, 0, 1, 1};
+        device.Uploads.SetPatient(true);
         shotPainter.Paint(shot, target);
+        device.Uploads.SetPatient(false);
         ReportErrors();
         return target.Read().Halved();
+    }
+
+    Bitmap Screenshot(bool whole) {
+        const Gl::Target target(ScreenSize(), 0);
+        device.Uploads.SetPatient(whole);
+        PaintFrame(&target);
+        device.Uploads.SetPatient(false);
+        return target.Read();
     }
 
     DrawStats Stats() const { return device.Stats; }
@@ -83,6 +93,7 @@ private:
     void BeginPicture() {
         device.Stats = {};
         device.Uploads.DropUnused();
+        device.Uploads.CarryOnReadying();
     }
 
     GLuint PaintScene(const std::vector<Camera*>& cameras) {
@@ -131,10 +142,8 @@ void Graphics::DrawFrame() {
     painters->PaintFrame(nullptr);
 }
 
-Bitmap Graphics::Screenshot() {
-    const Gl::Target target(ScreenSize(), 0);
-    painters->PaintFrame(&target);
-    return target.Read();
+Bitmap Graphics::Screenshot(bool whole) {
+    return painters->Screenshot(whole);
 }
 
 Bitmap Graphics::Photograph(const Camera& camera, int width, int height) {

@@ -26,9 +26,11 @@ public:
 
     /// Into the window.
     void DrawFrame();
-    /// The same picture, in memory.
-    Bitmap Screenshot();
-    /// What one camera sees, finely smoothed and without the interface; transparent where its background is.
+    /// The same picture, in memory. With `whole`, it shows the textures that are still being readied in the
+    /// background, as a picture that is kept should.
+    Bitmap Screenshot(bool whole = false);
+    /// What one camera sees, finely smoothed and without the interface; transparent where its background is. It
+    /// shows the textures that are still being readied.
     Bitmap Photograph(const Camera& camera, int width, int height);
     /// Returns when all that was asked for has been drawn.
     void Wait() const;

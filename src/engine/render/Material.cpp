@@ -24,7 +24,7 @@ float Material::* NumberNamed(std::string_view name) {
 
 void Material::Describe(Description<Material>& type) {
     OVYN_FIELDS(type, Name, Color, Texture, Tiling, Offset, Metallic, Smoothness, ClearCoat, Emission, Lit, Blend,
-                DoubleSided, CastShadows, DepthBias, Order, DetailLimit);
+                DoubleSided, CastShadows, DepthBias, Order, DetailLimit, ReadiesInBackground);
 }
 
 std::shared_ptr<Material> Material::LoadPath(const std::string& path) {

@@ -33,6 +33,9 @@ public:
     float DepthBias = 0;            ///< 1, 2, ...: wins over a surface that it lies flat on.
     int Order = 0;                  ///< Blended surfaces are drawn by this, then from far to near.
     int DetailLimit = kFullDetail;  ///< Anything less leaves out reflections and highlights.
+    /// The texture is unpacked and put on the device over the frames after it is first drawn, and the surface is left
+    /// out until then: for a large picture that first shows in play, where doing it at once would stall a frame.
+    bool ReadiesInBackground = false;
 
     static void Describe(Description<Material>& type);
     static std::shared_ptr<Material> LoadPath(const std::string& path);

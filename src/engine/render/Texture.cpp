@@ -5,6 +5,18 @@
 #include "engine/core/Log.h"
 
 namespace Ovyn {
+namespace {
+
+Bitmap Unpacked(const std::string& packed, glm::ivec2 size, std::string_view path) {
+    try {
+        return Bitmap::Decode(packed.data(), packed.size());
+    } catch (const std::runtime_error& error) {
+        Log::Error("[Assets] Texture \"{}\" cannot be loaded: {}", path, error.what());
+        return Bitmap::Blank(size.x, size.y);
+    }
+}
+
+}  // namespace
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
     std::string bytes(std::filesystem::file_size(file), '\0');
@@ -17,12 +29,14 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
 
 Bitmap Texture::CopyOfPixels() const {
     if (packed.empty()) return pixels;
-    try {
-        return Bitmap::Decode(packed.data(), packed.size());
-    } catch (const std::runtime_error& error) {
-        Log::Error("[Assets] Texture \"{}\" cannot be loaded: {}", ResourcePath, error.what());
-        return Bitmap::Blank(Width(), Height());
-    }
+    return Unpacked(packed, {Width(), Height()}, ResourcePath);
+}
+
+std::function<Bitmap()> Texture::LaterCopyOfPixels() const {
+    if (packed.empty()) return [pixels = pixels] { return pixels; };
+    return [packed = packed, size = glm::ivec2(Width(), Height()), path = ResourcePath] {
+        return Unpacked(packed, size, path);
+    };
 }
 
 const Bitmap& Texture::Pixels() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ public:
     const Bitmap& Pixels() const;
     /// The same, leaving the texture packed.
     Bitmap CopyOfPixels() const;
+    /// What CopyOfPixels gives, made later on any thread: it holds its own copy of what the pixels come from, so the
+    /// texture may go on changing.
+    std::function<Bitmap()> LaterCopyOfPixels() const;
     /// The pixels, to be changed before the next frame is drawn.
     Bitmap& Edit();
 

@@ -80,6 +80,44 @@ TEST_F(GraphicsTest, ARewrittenMeshOrTextureIsDrawnAnew) {
     EXPECT_TRUE(Logged("has indices outside its lists"));
 }
 
+/// Large enough that making its levels takes a while: red and green columns on the left, blue on the right.
+std::shared_ptr<Texture> LargeStripes() {
+    Bitmap pixels = Bitmap::Blank(2048, 1024);
+    for (std::size_t pixel = 0; pixel < pixels.Bytes.size() / 4; ++pixel) {
+        const std::size_t column = pixel % 2048;
+        pixels.Bytes[4 * pixel + (column >= 1024 ? 2 : column % 2)] = pixels.Bytes[4 * pixel + 3] = 255;
+    }
+    return std::make_shared<Texture>(pixels);
+}
+
+TEST_F(GraphicsTest, ASurfaceThatReadiesInTheBackgroundIsLeftOutUntilItsPictureIsWhole) {
+    camera.Background = kBlack;
+    const Bitmap empty = Shoot();
+    Material atOnce = Unlit(kWhite);
+    atOnce.Texture = LargeStripes();
+    MeshRenderer& wall = Place(Wall(), atOnce, {0, 0, 3});
+    const Bitmap whole = Shoot();
+    ASSERT_TRUE(whole.Bytes != empty.Bytes);
+
+    // The same picture again, to be readied in the background.
+    Material readied = atOnce;
+    readied.Texture = LargeStripes();
+    readied.ReadiesInBackground = true;
+    wall.SetMaterial(std::make_shared<Material>(readied));
+    int pictures = 1;
+    for (Bitmap picture = Shoot(); picture.Bytes != whole.Bytes && pictures < 1000; picture = Shoot(), ++pictures) {
+        ASSERT_TRUE(picture.Bytes == empty.Bytes) << "picture " << pictures << " is half-made";
+    }
+    // One to start it, one to make room on the device and one to fill it, at the least.
+    EXPECT_GE(pictures, 3);
+    EXPECT_LT(pictures, 1000);
+
+    // A picture that is kept waits for it.
+    readied.Texture = LargeStripes();
+    wall.SetMaterial(std::make_shared<Material>(readied));
+    EXPECT_TRUE(Shoot(true).Bytes == whole.Bytes);
+}
+
 TEST_F(GraphicsTest, WhatIsBehindTooFarOrOnAnotherLayerCostsNothingAndFarThingsAreCoarse) {
     camera.Background = kBlack;
     camera.CullingMask = {1};

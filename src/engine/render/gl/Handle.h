@@ -12,6 +12,11 @@ class Handle {
 public:
     Handle() { Generate(1, &name); }
     Handle(Handle&& other) noexcept : name(std::exchange(other.name, 0)) {}
+    /// The other handle takes this one's object, and ends it with its own life.
+    Handle& operator=(Handle&& other) noexcept {
+        std::swap(name, other.name);
+        return *this;
+    }
     ~Handle() { Delete(1, &name); }
 
     operator GLuint() const { return name; }

@@ -3,10 +3,12 @@
 namespace Ovyn::Gl {
 namespace {
 
-/// Tinted glass does; a blended picture would throw the shadow of its whole quad.
-bool BlocksSun(const Material& material) {
+/// Tinted glass does; a blended picture would throw the shadow of its whole quad. A surface that is left out until
+/// its texture is ready throws none until then.
+bool BlocksSun(const Material& material, const Uploads& uploads) {
     const bool isGlass = material.Blend == BlendMode::Alpha && !material.Texture;
-    return material.CastShadows && (isGlass || !material.IsBlended());
+    const bool isShown = !material.ReadiesInBackground || !material.Texture || uploads.IsWhole(*material.Texture);
+    return material.CastShadows && (isGlass || !material.IsBlended()) && isShown;
 }
 
 }  // namespace
@@ -38,7 +40,7 @@ void ShadowMap::Paint(Device& device, const Shot& shot) const {
 
     const Program& program = device.Programs.Use(Shader::Shadow);
     for (const MeshDraw& draw : shot.ShadowCasters.Meshes) {
-        if (!BlocksSun(*draw.Material) || !device.Uploads.Bind(*draw.Mesh)) continue;
+        if (!BlocksSun(*draw.Material, device.Uploads) || !device.Uploads.Bind(*draw.Mesh)) continue;
         Mat4 fromEye = draw.ToWorld;
         fromEye[3] -= Vec4(shot.View.Eye, 0);
         SetEnabled(GL_CULL_FACE, !draw.Material->DoubleSided);

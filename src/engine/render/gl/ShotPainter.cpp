@@ -189,6 +189,7 @@ void ShotPainter::PaintMesh(const Pass& pass, const MeshDraw& draw, bool alwaysL
     const LampSet lamps(pass.Shot.Lamps, draw, pass.Eye);
     const unsigned features = FeaturesOf(*draw.Material, pass.Shot) | (alwaysLamps || !lamps.IsEmpty() ? kLamps : 0u);
     if (draw.Material != currentMaterial || features != currentFeatures) UseMaterial(*draw.Material, features);
+    if (!isTextureWhole) return;
 
     const Mat3 shape(draw.ToWorld);
     const float volume = glm::determinant(shape);
@@ -214,7 +215,8 @@ void ShotPainter::UseMaterial(const Material& material, unsigned features) {
     Set(program.Finish, glm::clamp(Vec3(material.Metallic, material.Smoothness, material.ClearCoat), 0.0f, 1.0f));
     Set(program.UvTransform, Vec4(material.Tiling, material.Offset));
     Set(program.Additive, material.Blend == BlendMode::Additive ? 1.0f : 0.0f);
-    if (material.Texture) device.Uploads.Bind(*material.Texture, Uploads::Wrap::Repeat);
+    isTextureWhole = !material.Texture ||
+                     device.Uploads.Bind(*material.Texture, Uploads::Wrap::Repeat, material.ReadiesInBackground);
     SetEnabled(GL_CULL_FACE, !material.DoubleSided);
     SetEnabled(GL_POLYGON_OFFSET_FILL, material.DepthBias != 0);
     glPolygonOffset(-0.5f * material.DepthBias, -4 * material.DepthBias);

@@ -38,6 +38,7 @@ private:
     const Material* currentMaterial = nullptr;
     unsigned currentFeatures = 0;
     const Program* currentProgram = nullptr;
+    bool isTextureWhole = true;  // of the current material; a surface is left out until it is
 };
 
 }  // namespace Ovyn::Gl

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/render/FlatBatch.h"
@@ -7,6 +12,24 @@
 #include "engine/render/gl/Handle.h"
 
 namespace Ovyn::Gl {
+
+/// Makes the levels of the textures readied in the background, one after another, on a thread that lives as long as it
+/// does. The heap that serves that thread is then its own and is handed back once a texture is on the device: one left
+/// behind by a thread that ended would pass to the next thread made, and hold 10 MiB more through later scenes.
+class LevelMaker {
+public:
+    using Levels = std::vector<Bitmap>;
+
+    std::future<Levels> Make(std::function<Levels()> make);
+
+private:
+    void Run(const std::stop_token& stop);
+
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::deque<std::packaged_task<Levels()>> queue;
+    std::jthread thread;  // last, so that it ends before what it reads
+};
 
 /// Copies of meshes and textures on the graphics card: made when first drawn, renewed when their source has changed,
 /// and dropped when it is gone.
@@ -21,10 +44,19 @@ public:
     bool Bind(const Mesh& mesh);
     /// A batch is new in every frame: all share one pair of buffers.
     void Bind(const FlatBatch& batch);
-    void Bind(const Texture& texture, Wrap wrap);
+    /// With `inBackground`, a new picture is made off the main thread and put on the device over the next pictures,
+    /// by `CarryOnReadying`. False while nothing may be drawn with the texture, until its first picture is whole; one
+    /// that changes is drawn as it was until then.
+    bool Bind(const Texture& texture, Wrap wrap, bool inBackground = false);
+    /// Whether it has a whole picture on the device, with no change to the device.
+    bool IsWhole(const Texture& texture) const;
     /// For a texture that was drawn into.
     void BindPicture(GLuint texture);
     void DropUnused();
+    /// Once each picture: puts on the device a share of what has been made in the background.
+    void CarryOnReadying();
+    /// While patient, a texture is put on the device whole when bound, as for a picture that is kept.
+    void SetPatient(bool patient) { isPatient = patient; }
 
 private:
     struct Copy {
@@ -42,9 +74,30 @@ private:
         bool IsSound = false;
     };
 
+    /// A texture's levels, made off the main thread and then put on the device under a name of their own.
+    struct Readying {
+        std::future<std::vector<Bitmap>> Making;
+        std::vector<Bitmap> Levels;  // once made
+        std::size_t Uploaded = 0;
+        bool IsMipmapped = false;
+        bool HasRoom = false;
+        TextureObject Name;
+
+        /// Whether they are made; `waits` until they are.
+        bool TakeLevels(bool waits);
+        /// Uploads levels, and counts their bytes, until `bytes` reaches `mostBytes`.
+        void Fill(std::size_t& bytes, std::size_t mostBytes);
+    };
+
     struct TextureCopy : Copy {
         TextureObject Name;
+        bool IsWhole = false;
+        std::unique_ptr<Readying> Next;
     };
+
+    void StartReadying(TextureCopy& copy, const Texture& texture);
+    /// A step within the picture's share, or all that is left with `atOnce`.
+    void Advance(TextureCopy& copy, bool atOnce);
 
     const Sampler& SamplerFor(Wrap wrap, bool mipmapped) const;
 
@@ -53,6 +106,9 @@ private:
     MeshCopy stream;
     std::array<Sampler, 4> samplers;
     bool makesMipmaps;
+    bool isPatient = false;
+    std::size_t bytesThisPicture = 0;
+    LevelMaker levelMaker;
 };
 
 }  // namespace Ovyn::Gl
