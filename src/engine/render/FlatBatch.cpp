@@ -28,7 +28,6 @@ void FlatBatch::Clear() {
     vertices.clear();
     indices.clear();
     runs.clear();
-    Rehearsed.clear();
 }
 
 FlatBatch::Mark FlatBatch::End() const {

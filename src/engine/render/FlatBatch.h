@@ -59,9 +59,6 @@ public:
     const std::vector<int>& Indices() const { return indices; }
     const std::vector<Run>& Runs() const { return runs; }
 
-    /// To be uploaded with the batch although nothing draws them yet.
-    std::vector<std::shared_ptr<const Ovyn::Texture>> Rehearsed;
-
 private:
     std::vector<FlatVertex> vertices;
     std::vector<int> indices;

@@ -7,6 +7,7 @@
 #include "engine/render/Gathering.h"
 #include "engine/render/Movie.h"
 #include "engine/render/gl/ShotPainter.h"
+#include "engine/scene/Time.h"
 
 namespace Ovyn {
 namespace {
@@ -64,6 +65,7 @@ public:
         glDisable(GL_DEPTH_TEST);
         picture&& scene ? ShowScene(picture, scene->Size()) : ClearToBlack();
         PaintOverlay();
+        device.Stats.Pictures = device.Uploads.Pictures();
         ReportErrors();
     }
 
@@ -92,7 +94,7 @@ public:
 private:
     void BeginPicture() {
         device.Stats = {};
-        device.Uploads.DropUnused();
+        device.Uploads.DropUnused(Time::UnscaledNow());
         device.Uploads.CarryOnReadying();
     }
 

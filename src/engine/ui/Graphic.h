@@ -20,7 +20,6 @@ public:
     virtual void Paint(Painter& painter, const Rect& rect) const = 0;
     /// What it paints with, so that it can be made ready before it is shown.
     virtual void ListGlyphs(std::vector<const Glyph*>& /*glyphs*/) const {}
-    virtual void ListTextures(std::vector<std::shared_ptr<const Texture>>& /*textures*/) const {}
 };
 
 /// Shades the image on its object: its colour times `Start` at the top (or left), times `End` at the other side.

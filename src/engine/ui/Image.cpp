@@ -95,8 +95,4 @@ void Image::PaintSlices(Painter& painter, const Rect& shape, const Brush& brush)
     }
 }
 
-void Image::ListTextures(std::vector<std::shared_ptr<const Texture>>& textures) const {
-    if (Sprite && Sprite->Texture) textures.push_back(Sprite->Texture);
-}
-
 }  // namespace Ovyn

@@ -31,7 +31,6 @@ public:
     Image() { BlocksPointer = true; }
     static void Describe(Description<Image>& type);
     void Paint(Painter& painter, const Rect& rect) const override;
-    void ListTextures(std::vector<std::shared_ptr<const Texture>>& textures) const override;
 
 private:
     Rect Shape(const Rect& rect) const;

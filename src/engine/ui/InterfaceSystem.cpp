@@ -32,7 +32,7 @@ InterfaceSystem::InterfaceSystem() {
     // The first picture comes before all else: what it does not show waits for the next cover.
     Scenes::OnLoaded.Subscribe(subscriber, [this](Scene&, LoadMode) { hasNewScene = hasPainted; });
     ScreenOverlay().Subscribe(subscriber, [this](FlatBatch& batch) {
-        PrepareScenes(batch);
+        PrepareScenes();
         Paint(ScreenWidgets(), batch);
         hasPainted = true;
     });
@@ -61,13 +61,10 @@ void InterfaceSystem::Prepare(std::span<const Glyph* const> glyphs) {
     for (const Glyph* glyph : glyphs) atlas.Find(*glyph);
 }
 
-void InterfaceSystem::PrepareScenes(FlatBatch& batch) {
+void InterfaceSystem::PrepareScenes() {
     if (!std::exchange(hasNewScene, false)) return;
     std::vector<const Glyph*> glyphs;
-    for (const Graphic* graphic : Scenes::FindAll<Graphic>(Inactive::Include)) {
-        graphic->ListGlyphs(glyphs);
-        graphic->ListTextures(batch.Rehearsed);
-    }
+    for (const Graphic* graphic : Scenes::FindAll<Graphic>(Inactive::Include)) graphic->ListGlyphs(glyphs);
     Prepare(glyphs);
 }
 

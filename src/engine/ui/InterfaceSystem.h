@@ -26,8 +26,9 @@ public:
 
 private:
     void PaintOnce(const std::vector<Widget>& widgets, FlatBatch& batch);
-    /// Once a scene has loaded: readies the glyphs and pictures of all that the scenes may show, shown or not.
-    void PrepareScenes(FlatBatch& batch);
+    /// Once a scene has loaded: readies the glyphs of all that the scenes may show, shown or not. Pictures wait until
+    /// they are shown: those of every hidden panel would hold tens of MiB on the device, to save a frame 25 ms.
+    void PrepareScenes();
 
     bool hasNewScene = false;
     bool hasPainted = false;

@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Trail.h"
+#include "engine/render/gl/Uploads.h"
 #include "support/PictureTest.h"
 #include "support/TestMeshes.h"
 
@@ -151,6 +152,35 @@ TEST_F(GraphicsTest, ACameraKeepsToItsViewportAndTheOverlayToItsClip) {
         int x, y, channel;
     } cases[] = {{700, 100, 1}, {700, 400, 0}, {50, 490, 2}, {150, 490, 0}};
     for (auto [x, y, channel] : cases) EXPECT_THAT(Vec3(picture.At(x, y).ToVec4()), IsMostly(channel)) << x << ' ' << y;
+}
+
+TEST_F(GraphicsTest, AnInterfacePictureLeavesTheDeviceOnceUnseenWhileAPlacesPictureStays) {
+    camera.Background = kBlack;
+    const auto icon = Quarters();
+    bool isShown = true;
+    ScreenOverlay().Subscribe(camera, [&](FlatBatch& batch) {
+        if (isShown) batch.AddRect({.Texture = icon}, {0, 0, 200, 200}, kWhite);
+    });
+    Material painted = Unlit(kWhite);
+    painted.Texture = Quarters();
+    MeshRenderer& wall = Place(Wall(), painted, {0, 0, 3});
+    const Bitmap first = Shoot();
+    const int pictures = screen.Device().Stats().Pictures;
+    EXPECT_THAT(Vec3(first.At(50, 400).ToVec4()), IsMostly(0));
+
+    isShown = false;
+    wall.Node().SetPosition({0, 0, -3});  // behind the camera
+    RunFor(Gl::Uploads::kUnseenSeconds - 1, 0.25f);
+    Shoot();
+    EXPECT_EQ(screen.Device().Stats().Pictures, pictures);
+    RunFor(2, 0.25f);
+    Shoot();
+    EXPECT_EQ(screen.Device().Stats().Pictures, pictures - 1);
+
+    isShown = true;
+    wall.Node().SetPosition({0, 0, 3});
+    EXPECT_TRUE(Shoot().Bytes == first.Bytes);
+    EXPECT_EQ(screen.Device().Stats().Pictures, pictures);
 }
 
 TEST_F(GraphicsTest, CanvasesFlaresTrailsAndLinesShowInTheWorldUnlessSomethingHidesThem) {

@@ -1,7 +1,6 @@
 #include "engine/render/FlatBatch.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Font.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/InterfaceTest.h"
 #include "engine/ui/Label.h"
 
@@ -27,12 +26,9 @@ TEST_F(PreparingTest, ALabelShowsEachLetterOnceInTheFirstPictureThatHasIt) {
     }
 }
 
-TEST_F(PreparingTest, ASceneThatLoadsHasTheLettersAndPicturesOfItsHiddenPanelsMadeReady) {
+TEST_F(PreparingTest, ASceneThatLoadsHasTheLettersOfItsHiddenPanelsMadeReady) {
     Show(R"("Panel": {"active": false, "children": {
-                "Word": {"Frame": {"Size": [400, 100]}, "Label": {"Text": "Vex"}},
-                "Picture": {"Frame": {"Size": [100, 100]}, "Image": {}}}})");
-    const auto texture = std::make_shared<Texture>(Bitmap::Blank(4, 4), true);
-    Get<Image>("Picture").Sprite = Sprite::Whole(texture);
+                "Word": {"Frame": {"Size": [400, 100]}, "Label": {"Text": "Vex"}}}})");
     const GlyphAtlas& atlas = world.FindSystem<InterfaceSystem>()->Atlas();
     std::vector<const Glyph*> glyphs;
     Get<Label>("Word").ListGlyphs(glyphs);
@@ -42,13 +38,11 @@ TEST_F(PreparingTest, ASceneThatLoadsHasTheLettersAndPicturesOfItsHiddenPanelsMa
     FlatBatch batch;
     ScreenOverlay().Raise(batch);
     EXPECT_TRUE(std::ranges::none_of(glyphs, isReady));
-    EXPECT_TRUE(batch.Rehearsed.empty());
 
     Scenes::OnLoaded.Raise(Scenes::Active(), LoadMode::Additive);
     batch.Clear();
     ScreenOverlay().Raise(batch);
     EXPECT_TRUE(std::ranges::all_of(glyphs, isReady));
-    EXPECT_THAT(batch.Rehearsed, testing::Contains(texture));
     EXPECT_EQ(LettersIn(batch), 0);
 }
 

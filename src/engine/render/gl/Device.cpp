@@ -42,7 +42,6 @@ void Device::HandOver() {
 }
 
 void Device::DrawFlat(const FlatBatch& batch, const Mat4& toClip, const Color& tint, bool clipped) {
-    for (const auto& texture : batch.Rehearsed) Uploads.Bind(*texture, Uploads::Wrap::Clamp);
     if (batch.Runs().empty()) return;
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -53,7 +52,7 @@ void Device::DrawFlat(const FlatBatch& batch, const Mat4& toClip, const Color& t
         Set(program.ToClip, toClip);
         Set(program.Tint, tint.ToVec4());
         Set(program.Additive, run.Style.Additive ? 1.0f : 0.0f);
-        if (run.Style.Texture) Uploads.Bind(*run.Style.Texture, Uploads::Wrap::Clamp);
+        if (run.Style.Texture) Uploads.BindInterfacePicture(*run.Style.Texture);
         if (clipped) ClipTo(run.Style.Clip);
         DrawTriangles(run.FirstIndex, run.IndexCount);
     }

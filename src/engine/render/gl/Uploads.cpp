@@ -183,9 +183,15 @@ bool Uploads::Bind(const Texture& texture, Wrap wrap, bool inBackground) {
     } else if (copy.Next && atOnce) {
         Advance(copy, true);
     }
+    copy.LastDrawn = now;
     glBindTexture(GL_TEXTURE_2D, copy.Name);
     glBindSampler(kPictureUnit, SamplerFor(wrap, texture.IsMipmapped()));
     return copy.IsWhole;
+}
+
+void Uploads::BindInterfacePicture(const Texture& texture) {
+    Bind(texture, Wrap::Clamp);
+    textures[texture.Changes().Key()].LeavesUnseen = true;
 }
 
 bool Uploads::IsWhole(const Texture& texture) const {
@@ -198,10 +204,16 @@ void Uploads::BindPicture(GLuint texture) {
     glBindSampler(kPictureUnit, SamplerFor(Wrap::Clamp, false));
 }
 
-void Uploads::DropUnused() {
+void Uploads::DropUnused(double now) {
+    this->now = now;
     const auto isOrphan = [](const auto& entry) { return entry.second.Source.expired(); };
     std::erase_if(meshes, isOrphan);
+    const auto isUnseen = [&](const auto& entry) {
+        return entry.second.LeavesUnseen && now - entry.second.LastDrawn > kUnseenSeconds;
+    };
     std::erase_if(textures, isOrphan);
+    // The room that pictures took lies within the heap, which keeps it until it is handed back.
+    if (std::erase_if(textures, isUnseen) > 0) Memory::Trim();
 }
 
 void Uploads::CarryOnReadying() {

@@ -40,6 +40,9 @@ public:
     /// With `makesMipmaps`, they are filtered here rather than by the device.
     explicit Uploads(bool makesMipmaps);
 
+    /// How long a picture of the interface stays on the device once it is no longer drawn.
+    static constexpr double kUnseenSeconds = 10;
+
     /// False for a mesh that is not sound, which must not be drawn.
     bool Bind(const Mesh& mesh);
     /// A batch is new in every frame: all share one pair of buffers.
@@ -48,11 +51,16 @@ public:
     /// by `CarryOnReadying`. False while nothing may be drawn with the texture, until its first picture is whole; one
     /// that changes is drawn as it was until then.
     bool Bind(const Texture& texture, Wrap wrap, bool inBackground = false);
+    /// A picture of the interface leaves the device once it has not been drawn for `kUnseenSeconds`, as a panel that
+    /// has closed may not open again for long, and comes back when it is drawn again: 25 ms for 1280x720.
+    void BindInterfacePicture(const Texture& texture);
     /// Whether it has a whole picture on the device, with no change to the device.
     bool IsWhole(const Texture& texture) const;
     /// For a texture that was drawn into.
     void BindPicture(GLuint texture);
-    void DropUnused();
+    int Pictures() const { return static_cast<int>(textures.size()); }
+    /// Drops the copies of what is gone, and of interface pictures not drawn lately, in seconds of `now`.
+    void DropUnused(double now);
     /// Once each picture: puts on the device a share of what has been made in the background.
     void CarryOnReadying();
     /// While patient, a texture is put on the device whole when bound, as for a picture that is kept.
@@ -93,6 +101,8 @@ private:
         TextureObject Name;
         bool IsWhole = false;
         std::unique_ptr<Readying> Next;
+        bool LeavesUnseen = false;
+        double LastDrawn = 0;
     };
 
     void StartReadying(TextureCopy& copy, const Texture& texture);
@@ -107,6 +117,7 @@ private:
     std::array<Sampler, 4> samplers;
     bool makesMipmaps;
     bool isPatient = false;
+    double now = 0;
     std::size_t bytesThisPicture = 0;
     LevelMaker levelMaker;
 };
