@@ -157,12 +157,14 @@ TEST_F(GraphicsTest, ACameraKeepsToItsViewportAndTheOverlayToItsClip) {
 TEST_F(GraphicsTest, AnInterfacePictureLeavesTheDeviceOnceUnseenWhileAPlacesPictureStays) {
     camera.Background = kBlack;
     const auto icon = Quarters();
-    bool isShown = true;
-    ScreenOverlay().Subscribe(camera, [&](FlatBatch& batch) {
-        if (isShown) batch.AddRect({.Texture = icon}, {0, 0, 200, 200}, kWhite);
-    });
     Material painted = Unlit(kWhite);
     painted.Texture = Quarters();
+    bool isShown = true;
+    ScreenOverlay().Subscribe(camera, [&](FlatBatch& batch) {
+        if (!isShown) return;
+        batch.AddRect({.Texture = icon}, {0, 0, 200, 200}, kWhite);
+        batch.AddRect({.Texture = painted.Texture}, {300, 0, 100, 100}, kWhite);  // shown by the interface too
+    });
     MeshRenderer& wall = Place(Wall(), painted, {0, 0, 3});
     const Bitmap first = Shoot();
     const int pictures = screen.Device().Stats().Pictures;

@@ -169,6 +169,16 @@ void Uploads::Bind(const FlatBatch& batch) {
 }
 
 bool Uploads::Bind(const Texture& texture, Wrap wrap, bool inBackground) {
+    TextureCopy& copy = Put(texture, wrap, inBackground);
+    copy.StaysUnseen = true;
+    return copy.IsWhole;
+}
+
+void Uploads::BindInterfacePicture(const Texture& texture) {
+    Put(texture, Wrap::Clamp, false);
+}
+
+Uploads::TextureCopy& Uploads::Put(const Texture& texture, Wrap wrap, bool inBackground) {
     TextureCopy& copy = textures[texture.Changes().Key()];
     const bool atOnce = isPatient || !inBackground;
     if (copy.CatchUp(texture.Changes())) {
@@ -186,12 +196,7 @@ bool Uploads::Bind(const Texture& texture, Wrap wrap, bool inBackground) {
     copy.LastDrawn = now;
     glBindTexture(GL_TEXTURE_2D, copy.Name);
     glBindSampler(kPictureUnit, SamplerFor(wrap, texture.IsMipmapped()));
-    return copy.IsWhole;
-}
-
-void Uploads::BindInterfacePicture(const Texture& texture) {
-    Bind(texture, Wrap::Clamp);
-    textures[texture.Changes().Key()].LeavesUnseen = true;
+    return copy;
 }
 
 bool Uploads::IsWhole(const Texture& texture) const {
@@ -209,7 +214,7 @@ void Uploads::DropUnused(double now) {
     const auto isOrphan = [](const auto& entry) { return entry.second.Source.expired(); };
     std::erase_if(meshes, isOrphan);
     const auto isUnseen = [&](const auto& entry) {
-        return entry.second.LeavesUnseen && now - entry.second.LastDrawn > kUnseenSeconds;
+        return !entry.second.StaysUnseen && now - entry.second.LastDrawn > kUnseenSeconds;
     };
     std::erase_if(textures, isOrphan);
     // The room that pictures took lies within the heap, which keeps it until it is handed back.

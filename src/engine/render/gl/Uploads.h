@@ -52,7 +52,8 @@ public:
     /// that changes is drawn as it was until then.
     bool Bind(const Texture& texture, Wrap wrap, bool inBackground = false);
     /// A picture of the interface leaves the device once it has not been drawn for `kUnseenSeconds`, as a panel that
-    /// has closed may not open again for long, and comes back when it is drawn again: 25 ms for 1280x720.
+    /// has closed may not open again for long, and comes back when it is drawn again: 25 ms for 1280x720. One that a
+    /// material draws with too stays, as a place that turns out of view comes back into it.
     void BindInterfacePicture(const Texture& texture);
     /// Whether it has a whole picture on the device, with no change to the device.
     bool IsWhole(const Texture& texture) const;
@@ -101,10 +102,12 @@ private:
         TextureObject Name;
         bool IsWhole = false;
         std::unique_ptr<Readying> Next;
-        bool LeavesUnseen = false;
+        bool StaysUnseen = false;  // once bound for a material
         double LastDrawn = 0;
     };
 
+    /// Binds it, first putting it on the device if need be.
+    TextureCopy& Put(const Texture& texture, Wrap wrap, bool inBackground);
     void StartReadying(TextureCopy& copy, const Texture& texture);
     /// A step within the picture's share, or all that is left with `atOnce`.
     void Advance(TextureCopy& copy, bool atOnce);
