@@ -24,7 +24,7 @@ struct Owner : Component, NetworkedCar {
     Component* FindDriftManager() const override { return Scenes::FindFirst<Scoring>(); }
 };
 
-TEST_F(Controller, FeedsTheDriftScoreOfTheLocalCarOnly) {
+TEST_F(Controller, FeedsTheDriftScoreOfTheLocalCarOnlyAndEndsTheSlideWhenItStops) {
     const auto& scoring = Make<Scoring>();
     car = Place("Player-Cars/Sedan", kStart).Get<TolvexCarControllerV>();
     auto& owner = car->Node().Add<Owner>();
@@ -37,19 +37,30 @@ TEST_F(Controller, FeedsTheDriftScoreOfTheLocalCarOnly) {
     EXPECT_TRUE(scoring.isDriftingTemp);
     EXPECT_EQ(scoring.speed, car->speed);
 
+    // The driver gets out mid-slide: the scoring hears once that the slide has ended, and then nothing.
     const int counted = scoring.slidingFrames;
+    const int gripping = scoring.grippingFrames;
     EXPECT_GT(counted, 0);
     owner.isLocal = false;
-    Drive({.throttleInput = 1, .steerInput = 1}, 0.5f);
+    Drive({.steerInput = 1, .handbrakeInput = 1}, 0.5f);
     EXPECT_EQ(scoring.slidingFrames, counted);
+    EXPECT_EQ(scoring.grippingFrames, gripping + 1);
+    EXPECT_FALSE(scoring.isDriftingTemp);
 
-    // Another scoring or owner is followed from the next frame.
+    // Another scoring or owner is followed from the next frame, and hears the same when the car goes.
     auto& next = Make<Scoring>();
     car->manager = next;
     car->MyCarController = car->Node().Add<Owner>();
-    Drive({.throttleInput = 1}, 0.2f);
-    EXPECT_GT(next.slidingFrames + next.grippingFrames, 0);
+    Drive({.steerInput = 1, .handbrakeInput = 1}, 0.5f);
+    EXPECT_GT(next.slidingFrames, 0);
+    EXPECT_TRUE(next.isDriftingTemp);
     EXPECT_EQ(scoring.slidingFrames, counted);
+    EXPECT_EQ(scoring.grippingFrames, gripping + 1);
+
+    const int nextGripping = next.grippingFrames;
+    car->Node().DestroyNow();
+    EXPECT_EQ(next.grippingFrames, nextGripping + 1);
+    EXPECT_FALSE(next.isDriftingTemp);
 }
 
 TEST_F(Controller, ShiftsByHandOnlyWhileItObeysItsInputs) {

@@ -78,6 +78,10 @@ void TolvexCarControllerV::OnEnable() {
     engineStarting = starter.IsRunning();
 }
 
+void TolvexCarControllerV::OnDisable() {
+    StopFeedingDrift();
+}
+
 void TolvexCarControllerV::OnStart() {
     ReportMissingPieces();
     CheckBehavior();
@@ -169,11 +173,22 @@ void TolvexCarControllerV::DetectDrift() {
     driftingNow = std::abs(slip) > kDriftSlip;
     driftAngle = driftingNow && speed > kSlowestCounterSteer ? slip * kDriftAngleShare : 0;
 
-    if (DriftFeed* feed = ActiveDriftFeed()) {
-        driftingNow ? feed->StartDrfit() : feed->StopDrift();
-        feed->isDriftingTemp = driftingNow;
-        feed->speed = speed;
-    }
+    DriftFeed* feed = ActiveDriftFeed();
+    if (fedDriftManager.Get() != (feed ? manager.Get() : nullptr)) StopFeedingDrift();
+    if (!feed) return;
+    fedDriftManager = manager;
+    driftingNow ? feed->StartDrfit() : feed->StopDrift();
+    feed->isDriftingTemp = driftingNow;
+    feed->speed = speed;
+}
+
+// The scoring hears of a car only while it is driven here: when the driver gets out, the car is put away or destroyed,
+// or another scoring takes over, the running drift ends as if the slide had ended at that moment.
+void TolvexCarControllerV::StopFeedingDrift() {
+    auto* feed = dynamic_cast<DriftFeed*>(std::exchange(fedDriftManager, nullptr).Get());
+    if (!feed) return;
+    feed->isDriftingTemp = false;
+    feed->StopDrift();
 }
 
 // An object keeps its type for life, and its id is never given to another: the cast holds while the reference names it.

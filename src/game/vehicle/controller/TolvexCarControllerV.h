@@ -263,6 +263,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
@@ -276,6 +277,7 @@ private:
     bool HasFourWheels() const;
     void DetectDrift();
     DriftFeed* ActiveDriftFeed() const;
+    void StopFeedingDrift();
 
     /// A reference cast to an interface, cast again only once it names another object.
     template <class T>
@@ -354,6 +356,7 @@ private:
     mutable std::vector<Ref<Wheel>> _allWheelColliders;
     mutable CastOf<NetworkedCar> networkedCar;  // of MyCarController
     mutable CastOf<DriftFeed> driftFeed;        // of manager
+    Ref<Component> fedDriftManager;             // the scoring fed in the last frame
     Ref<SceneObject> allContactParticles;
     std::optional<Quat> orgSteeringWheelRot;
     Routine starter;
