@@ -205,6 +205,29 @@ TEST_F(Controller, NitrousRefillsAfterAPauseAndAnEmptyTankStopsTheEngine) {
     EXPECT_EQ(car->throttleInput, 0);
 }
 
+TEST_F(Controller, TheReversingBeeperSoundsOnlyInReverseWithTheEngineRunning) {
+    // The driver backs up and gets out: the car goes back into first gear by itself.
+    Spawn();
+    DriveUntil({.brakeInput = 1}, [&] { return car->direction == -1 && car->speed > 3; });
+    EXPECT_TRUE(car->reversingSound->IsPlaying());
+    car->canControl = false;
+    Drive({}, 1);
+    EXPECT_EQ(car->direction, 1);
+    EXPECT_FALSE(car->reversingSound->IsPlaying());
+
+    // With a gearbox worked by hand the car stays in reverse when its engine stops.
+    Spawn();
+    car->automaticGear = false;
+    car->ShiftGearDown();
+    DriveUntil({.throttleInput = 1}, [&] { return car->speed > 3; });
+    EXPECT_TRUE(car->reversingSound->IsPlaying());
+    car->KillEngine();
+    Drive({}, 0.2f);
+    EXPECT_EQ(car->direction, -1);
+    EXPECT_FALSE(car->reversingSound->IsPlaying());
+    EXPECT_EQ(car->reversingSound->Volume, 0);
+}
+
 TEST_F(Controller, TheEngineWarmsWithTheRevsSettlesAtTheWaterAndDrivesTheSameHot) {
     // Beside a car that does not heat, one that is as hot as it gets drives the same.
     Spawn();

@@ -139,9 +139,9 @@ void TolvexCarControllerV::OnPhysicsStep() {
     DriveWheels();
     if (canControl && !gears.empty()) {
         ShiftAutomatically();
-        PlayReversingBeeper();
         WorkClutch();
     }
+    PlayReversingBeeper();
     ApplyAntiRollBars(*body);
     isGrounded = std::ranges::any_of(allWheelColliders(), &Wheel::isGrounded);
     RevLimiter();

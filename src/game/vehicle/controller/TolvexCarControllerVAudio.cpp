@@ -115,9 +115,11 @@ void TolvexCarControllerV::PlayWindAndBrakes() {
     Tune(brakeSound, squeal * settings.maxBrakeSoundVolume, 1);
 }
 
+// Also for a car that is parked or driven from afar: it beeps in reverse with its engine running, and only then.
 void TolvexCarControllerV::PlayReversingBeeper() {
-    const bool isReversing = direction == -1;
-    const float level = isReversing ? Clamp01(RatioOrZero(speed, static_cast<float>(gears[0].maxSpeed))) : 0;
+    const bool isReversing = direction == -1 && engineRunning;
+    const float firstGearTop = gears.empty() ? 0 : static_cast<float>(gears[0].maxSpeed);
+    const float level = isReversing ? Clamp01(RatioOrZero(speed, firstGearTop)) : 0;
     isReversing ? KeepPlaying(reversingSound) : KeepStopped(reversingSound);
     Tune(reversingSound, level, level);
 }
