@@ -196,13 +196,32 @@ TEST_F(Controller, NitrousRefillsAfterAPauseAndAnEmptyTankStopsTheEngine) {
     Drive({}, 2.9f);
     EXPECT_NEAR(car->NoS, 90, 1);
     Drive({}, 2);
-    EXPECT_NEAR(car->NoS, 100, 0.5f);
+    EXPECT_EQ(car->NoS, 100);
 
     car->useFuelConsumption = true;
     car->fuelTank = 0.001f;
     Drive({.throttleInput = 1}, 0.5f);
     EXPECT_FALSE(car->engineRunning);
     EXPECT_EQ(car->throttleInput, 0);
+}
+
+TEST_F(Controller, NitrousDoublesTheTorqueOnlyWhileItIsBurnt) {
+    const struct {
+        float nitrous, throttle, boost;
+        bool isBurnt;
+    } cases[] = {{50, 1, 1, true}, {5, 1, 1, false}, {50, 0.78f, 1, false}, {50, 1, 0.5f, false}};
+    for (const auto [nitrous, throttle, boost, isBurnt] : cases) {
+        Spawn();
+        Reach(60);
+        const WheelCollider& wheel = car->RearLeftWheelCollider->wheelCollider();
+        Drive({.throttleInput = throttle}, 0.1f);
+        const float plain = wheel.MotorTorque;
+        car->NoS = nitrous;
+        car->NoSRegenerateTime = 0;  // as just after boosting, so that nothing refills
+        Drive({.throttleInput = throttle, .boostInput = boost}, 2 * frame);
+        EXPECT_NEAR(wheel.MotorTorque / plain, isBurnt ? 2 : 1, 0.1f) << nitrous << " " << throttle << " " << boost;
+        EXPECT_EQ(car->NoS < nitrous, isBurnt) << nitrous << " " << throttle << " " << boost;
+    }
 }
 
 TEST_F(Controller, TheReversingBeeperSoundsOnlyInReverseWithTheEngineRunning) {

@@ -222,6 +222,8 @@ public:
     Vec3 Middle() const { return COM ? COM->Position() : Node().Position(); }
     /// m/s, in the car's own axes.
     Vec3 LocalVelocity() const;
+    /// The boost is granted and nitrous burnt, both only while this holds.
+    bool UsesNitrous() const;
     /// `currentGear` held to the table, as it may come from a peer or a replay. Without gears it drives nothing.
     Gear EngagedGear() const;
 

@@ -126,7 +126,8 @@ void TolvexCarControllerV::UpdateReversePermission() {
 }
 
 void TolvexCarControllerV::DriveWheels() {
-    const float engineTorque = engineTorqueCurve.Evaluate(engineRPM) * throttleInput * (1 + boostInput);
+    const float boost = UsesNitrous() ? boostInput : 0;
+    const float engineTorque = engineTorqueCurve.Evaluate(engineRPM) * throttleInput * (1 + boost);
     const float ratio = EngagedGear().maxRatio * finalRatio * static_cast<float>(direction);
     const float wheelTorque = engineTorque * (1 - clutchInput) * ratio / static_cast<float>(std::max(poweredWheels, 1));
 

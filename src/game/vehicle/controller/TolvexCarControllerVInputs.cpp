@@ -9,8 +9,6 @@ namespace {
 constexpr float kQuickestSteering = 10;
 constexpr float kSlowestSteering = 5;
 
-constexpr float kLeastNitrous = 5;
-constexpr float kBoostThrottle = 0.75f;
 constexpr float kLightThrottle = 0.1f;
 constexpr float kReversingBrake = 0.9f;
 constexpr float kNearlyStopped = 1;  // m/s
@@ -52,7 +50,7 @@ void TolvexCarControllerV::ReadSteering() {
 void TolvexCarControllerV::LimitInputs() {
     if (fuelInput <= 0) engineRunning = false;
     if (fuelInput <= 0 || changingGear || cutGas) throttleInput = 0;
-    if (!useNOS || NoS < kLeastNitrous || throttleInput < kBoostThrottle) boostInput = 0;
+    if (!UsesNitrous()) boostInput = 0;
 
     for (float* input : {&throttleInput, &brakeInput, &boostInput, &handbrakeInput}) *input = Clamp01(*input);
     steerInput = Clamp(steerInput, -1, 1);

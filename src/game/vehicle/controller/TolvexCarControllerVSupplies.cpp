@@ -16,6 +16,11 @@ constexpr float kHottestEngine = 120;
 
 }  // namespace
 
+// The boost doubles the torque only while it burns nitrous, so a tank at its reserve gives nothing for free.
+bool TolvexCarControllerV::UsesNitrous() const {
+    return useNOS && boostInput >= kBoostingInput && throttleInput >= kBoostingInput && NoS > kNitrousReserve;
+}
+
 void TolvexCarControllerV::RunSupplies() {
     CreateBoostSounds();
     if (useTurbo) RunTurbo();
@@ -37,14 +42,15 @@ void TolvexCarControllerV::RunTurbo() {
 }
 
 void TolvexCarControllerV::RunNitrous() {
-    if (boostInput >= kBoostingInput && throttleInput >= kBoostingInput && NoS > kNitrousReserve) {
+    if (UsesNitrous()) {
         NoS -= NoSConsumption * Time::Delta();
         NoSRegenerateTime = 0;
         KeepPlaying(NOSSound);
         return;
     }
 
-    if (NoS < NosMaxAmount && NoSRegenerateTime > kRefillDelay) NoS += NoSConsumption / kRefillSlowness * Time::Delta();
+    if (NoS < NosMaxAmount && NoSRegenerateTime > kRefillDelay)
+        NoS = std::min(NoS + NoSConsumption / kRefillSlowness * Time::Delta(), NosMaxAmount);
     NoSRegenerateTime += Time::Delta();
     if (NOSSound->IsPlaying()) {
         NOSSound->Stop();
