@@ -55,6 +55,12 @@ TEST_F(Props, TheFuelStationFillsOnlyACarInsideIt) {
     Place("Props/FuelStation", kStart);
     RunFor(1);
     EXPECT_GE(car->fuelTank, 1.9f);
+    // Also a car that burns no fuel is filled only to the brim.
+    car->fuelTank = car->fuelTankCapacity - 1;
+    RunFor(2);
+    EXPECT_EQ(car->fuelTank, car->fuelTankCapacity);
+
+    car->fuelTank = 0;
     Reach(60);
     const float filled = car->fuelTank;
     RunFor(1);

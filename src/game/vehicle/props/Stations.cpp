@@ -20,7 +20,11 @@ void TolvexCarFuelStation::Describe(Description<TolvexCarFuelStation>& type) {
 
 void TolvexCarFuelStation::OnTriggerStay(Collider& other) {
     if (!targetVehicle) targetVehicle = CarOf(other);
-    if (targetVehicle) targetVehicle->fuelTank += refillSpeed * Time::kPhysicsStep;
+    if (!targetVehicle) return;
+    // Each collider of the car pours in, but the tank holds what it holds, whether or not the car burns fuel.
+    float& tank = targetVehicle->fuelTank;
+    if (tank < targetVehicle->fuelTankCapacity)
+        tank = std::min(tank + refillSpeed * Time::kPhysicsStep, targetVehicle->fuelTankCapacity);
 }
 
 void TolvexCarFuelStation::OnTriggerExit(Collider& other) {
