@@ -57,6 +57,25 @@ TEST_F(Damage, AWallDentsBreaksAndTearsOffWhatTheRepairStationPutsBack) {
     EXPECT_TRUE(bumper->Node().IsUnder(car->Node()) && bumper->Node().IsActive());
 }
 
+TEST_F(Damage, TheRepairStationMendsAFlatTyreOnACarThatWasNeverHit) {
+    const TolvexCarControllerWheelCollider& wheel = *car->FrontLeftWheelCollider;
+    const float radius = wheel.wheelCollider().Radius;
+    // A visit with nothing to mend leaves nothing pending for the puncture that follows.
+    Place("Props/RepairStation", car->Node().Position());
+    RunFor(1);
+    Place("Props/SpikeStrip", car->Node().Position() * Vec3(1, 0, 1) + kForward * 25.0f);
+    Drive({.throttleInput = 1}, 3);
+    DriveUntil({.brakeInput = 1}, [&] { return car->speed < 1; });
+    EXPECT_TRUE(wheel.deflated);
+    EXPECT_LT(wheel.wheelCollider().Radius, radius);
+
+    Place("Props/RepairStation", car->Node().Position());
+    Drive({}, 1);
+    EXPECT_FALSE(wheel.deflated);
+    EXPECT_EQ(wheel.wheelCollider().Radius, radius);
+    EXPECT_TRUE(car->damage.repaired);
+}
+
 TEST_F(Damage, ALightKnockLeavesNothingAndADentStaysOnItsOwnCar) {
     HitAt({0.9f, 0.8f, 0}, 4999);
     RunFor(0.5f);

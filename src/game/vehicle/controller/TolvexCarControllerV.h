@@ -235,7 +235,8 @@ public:
     void SetCanControl(bool state) { canControl = state; }
     void SetExternalControl(bool state) { externalController = state; }
     void PreviewSmokeParticle(bool state);
-    void Repair() { damage.repairNow = true; }
+    /// Mends dents, parts, lamps and tyres, also on a car that has never been hit.
+    void Repair();
     void DetachTrailer();
     void CheckBehavior();
     void CreateWheelColliders() { TolvexCarControllerCore::CreateWheelColliders(*this); }

@@ -55,6 +55,12 @@ void TolvexCarControllerV::OnContactEnter(const Contact& contact) {
     if (useCollisionParticles) ShowContactSparks(contact);
 }
 
+// A tyre goes flat on spikes without a knock, so the damage may not know its car yet.
+void TolvexCarControllerV::Repair() {
+    if (!damage.carController) damage.Initialize(*this);
+    damage.repairNow = true;
+}
+
 void TolvexCarControllerV::OnContactStay(const Contact& contact) {
     if (!IsFasterThan(contact, kScrapeSpeed)) {
         for (ParticleEmitter* emitter : scratchSparkeList) SetEmitting(emitter, false);

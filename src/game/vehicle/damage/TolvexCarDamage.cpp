@@ -288,7 +288,13 @@ void TolvexCarDamage::UpdateDamage() {
 }
 
 void TolvexCarDamage::UpdateRepair() {
-    if (!carController || repaired || !repairNow) return;
+    if (!carController || !repairNow) return;
+    // A flat tyre is broken too, though no knock has left anything else to mend. A request with nothing to mend lapses,
+    // or the next puncture would be mended wherever it happened.
+    if (repaired && !HasFlatTyre()) {
+        repairNow = false;
+        return;
+    }
 
     RefreshRecords();
     const bool meshesAreWhole = RepairMeshes();
@@ -328,6 +334,10 @@ void TolvexCarDamage::RestoreMeshes() {
         if (meshData[i].dented) meshFilters[i]->Mesh = meshData[i].original;
     }
     meshData.clear();
+}
+
+bool TolvexCarDamage::HasFlatTyre() const {
+    return std::ranges::any_of(wheels, [](const Wheel* wheel) { return wheel && wheel->deflated; });
 }
 
 bool TolvexCarDamage::RepairWheels() {

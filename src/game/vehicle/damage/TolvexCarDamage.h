@@ -117,6 +117,7 @@ private:
     bool RepairMeshes();
     void RestoreMeshes();
     bool RepairWheels();
+    bool HasFlatTyre() const;
 
     std::vector<MeshRecord> meshData;    // in the order of `meshFilters`
     std::vector<WheelRecord> wheelData;  // in the order of `wheels`
