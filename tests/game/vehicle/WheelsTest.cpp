@@ -62,12 +62,31 @@ TEST_F(Wheels, SkidMarksSkipCloseSectionsAndGapsAndOverwriteTheOldest) {
     EXPECT_EQ(segments(), 0);
 }
 
-TEST_F(Wheels, AChangeOfGroundOrAnUnknownOneBreaksTheStrip) {
-    const Ref<TolvexSkidmarksManager> manager = TolvexSkidmarksManager::Instance();
-    const struct {
-        int ground, answer;
-    } calls[] = {{0, 0}, {1, -1}, {1, 0}, {3, -1}, {3, -1}, {9, -1}, {9, -1}};
-    for (auto [ground, answer] : calls) EXPECT_EQ(manager->AddSkidMark({5, 0, 5}, kUp, 1, 0.2f, -1, ground), answer);
+TEST_F(Wheels, TwoCarsOnTwoGroundsEachLayTheirOwnStrips) {
+    // Sand beside the asphalt, just above it: one car on each.
+    auto& sand = SceneObject::Create("Sand").Add<MeshCollider>();
+    sand.Mesh = FloorMesh(400, 20);
+    sand.Material = Assets::Load<PhysicsMaterial>("Sand");
+    sand.Node().SetPosition(kStart + Vec3(-220, -0.01f, 0));
+    auto& other = *Place("Player-Cars/Sedan", kStart - kRight * 30.0f).Get<TolvexCarControllerV>();
+    Spawn();
+    ASSERT_EQ(other.RearLeftWheelCollider->groundIndex(), 1);
+    ASSERT_EQ(car->RearLeftWheelCollider->groundIndex(), 0);
+
+    other.inputs = {.throttleInput = 1};
+    Reach(60);
+    const auto& marks = TolvexSkidmarksManager::Instance()->skidmarks;
+    const int onAsphalt = marks[0]->numMarks;
+    const int onSand = marks[1]->numMarks;
+    other.inputs = {.handbrakeInput = 1};
+    Drive({.steerInput = 1, .handbrakeInput = 1}, 1);
+    EXPECT_GT(marks[0]->numMarks - onAsphalt, 25);
+    EXPECT_GT(marks[1]->numMarks - onSand, 25);
+
+    // A ground without marks lays nothing.
+    for (const int ground : {3, 9}) {
+        EXPECT_EQ(TolvexSkidmarksManager::Instance()->AddSkidMark({5, 0, 5}, kUp, 1, 0.2f, -1, ground), -1);
+    }
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ private:
     FrictionCurve forwardFrictionCurve, sidewaysFrictionCurve;
     FrictionCurve forwardFrictionCurve_Org, sidewaysFrictionCurve_Org;
     float RotationValue = 0;  // the model's spin
+    int skidGround = -1;      // of `lastSkidmark`, whose index counts in that ground's mesh
     struct {
         std::optional<std::pair<std::uint32_t, std::uint32_t>> angles;  // the bits of the caster's and camber's turns
         Quat turn;

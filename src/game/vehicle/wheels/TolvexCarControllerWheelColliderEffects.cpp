@@ -54,8 +54,10 @@ void Wheel::SkidMarks(bool isSkidding, int index) {
     const Vec3 point = wheelHit().Point + velocity * Time::kPhysicsStep;
     const bool isOffTheAxes = std::abs(point.x) > kUnmarkedStrip && std::abs(point.z) > kUnmarkedStrip;
     if (Length(velocity) <= kSlowestSkid || !isOffTheAxes) return;
+    // On another ground the strip goes on in that ground's mesh, and so starts afresh.
+    const int continued = std::exchange(skidGround, index) == index ? previous : TolvexCarSkidmarks::kNoSection;
     lastSkidmark = TolvexSkidmarksManager::Instance()->AddSkidMark(point, wheelHit().Normal, totalSlip, wheelWidth,
-                                                                   previous, index);
+                                                                   continued, index);
 }
 
 void Wheel::Particles(bool isSkidding, int index) {

@@ -32,9 +32,8 @@ TolvexCarSkidmarks* TolvexSkidmarksManager::MarksAt(int index) const {
 
 int TolvexSkidmarksManager::AddSkidMark(const Vec3& pos, const Vec3& normal, float intensity, float width,
                                         int lastIndex, int groundIndex) {
-    const bool isSameGround = std::exchange(_lastGroundIndex, groundIndex) == groundIndex;
     TolvexCarSkidmarks* marks = MarksAt(groundIndex);
-    if (!isSameGround || !marks) return TolvexCarSkidmarks::kNoSection;
+    if (!marks) return TolvexCarSkidmarks::kNoSection;
     return skidmarksIndexes[groundIndex] = marks->AddSkidMark(pos, normal, intensity, width, lastIndex);
 }
 

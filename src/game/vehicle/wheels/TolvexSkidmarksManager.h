@@ -15,7 +15,8 @@ public:
 
     static void Describe(Description<TolvexSkidmarksManager>& type);
 
-    /// Answers where the strip ends now, or -1. A point on another ground than the last caller's breaks the strip.
+    /// Answers where the strip ends now, or -1 on a ground without marks. Each caller keeps its own strip: `lastIndex`
+    /// is its last answer for this ground, or -1 to start a new strip.
     int AddSkidMark(const Vec3& pos, const Vec3& normal, float intensity, float width, int lastIndex, int groundIndex);
     void CleanSkidmarks();
     void CleanSkidmarks(int index);
@@ -23,8 +24,6 @@ public:
 private:
     void OnCreate() override;
     TolvexCarSkidmarks* MarksAt(int index) const;
-
-    int _lastGroundIndex = 0;
 };
 
 }  // namespace Ovyn
