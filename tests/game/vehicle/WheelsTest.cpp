@@ -89,5 +89,28 @@ TEST_F(Wheels, TwoCarsOnTwoGroundsEachLayTheirOwnStrips) {
     }
 }
 
+TEST_F(Wheels, AntiLockBrakesLetALockingWheelTurnAgain) {
+    for (const bool abs : {false, true}) {
+        Spawn();
+        car->ABS = abs;
+        car->brakeTorque = 8000;  // as much as locks a wheel
+        Reach(90);
+        Drive({.brakeInput = 1}, frame);
+        const TolvexCarControllerWheelCollider& wheel = *car->FrontLeftWheelCollider;
+        int released = 0;
+        int locked = 0;
+        bool hasActed = false;
+        Drive({.brakeInput = 1}, 1, [&] {
+            released += wheel.wheelCollider().BrakeTorque == 0;
+            locked += std::abs(wheel.wheelCollider().Rpm()) < 1;
+            hasActed = hasActed || car->ABSAct;
+        });
+        // Of the second's 60 frames: without ABS the wheel stays locked, with it the brake lets go again and again.
+        EXPECT_EQ(hasActed, abs);
+        EXPECT_GT(abs ? released : locked, 40) << abs;
+        EXPECT_LT(abs ? locked : released, 3) << abs;
+    }
+}
+
 }  // namespace
 }  // namespace Ovyn
