@@ -3,6 +3,7 @@
 #include "engine/scene/Binding.h"
 #include "game/vehicle/CarTest.h"
 #include "game/vehicle/camera/CameraMounts.h"
+#include "game/vehicle/camera/TolvexCarCamera.h"
 #include "game/vehicle/damage/TolvexCarDetachablePart.h"
 #include "game/vehicle/lights/TolvexCarControllerLight.h"
 #include "game/vehicle/props/CrashProps.h"
@@ -47,6 +48,42 @@ TEST_F(Props, TheTrailerIsLetGoWhenItsTruckIsDestroyed) {
     RunFrames(4);
     EXPECT_TRUE(trailer.legs->IsActive());
     EXPECT_TRUE(trailer.Node().Get<Joint>()->AllMotionsAre(JointMotion::Free));
+}
+
+TEST_F(Props, TheChaseViewFramesTheFollowedTrucksTrailerUntilItIsLetGoOrAnotherCarIsFollowed) {
+    const auto hitched = [&](const Vec3& at) {
+        auto& truck = *Place("Player-Cars/Truck", at).Get<TolvexCarControllerV>();
+        Place("Props/Trailer", at - kForward * 6.75f);
+        return Ref(truck);
+    };
+    Spawn("Truck");
+    auto& rig = *Instantiate("Cameras/CarCamera")->Get<TolvexCarCamera>();
+    rig.SetTarget(car);
+    RunFor(1);
+    const std::pair view(rig.TPSDistance, rig.TPSHeight);
+    const auto isAsBefore = [&] { return std::pair(rig.TPSDistance, rig.TPSHeight) == view; };
+
+    const Ref<TolvexCarControllerV> other = hitched(kStart + kRight * 20.0f);
+    RunFor(4);
+    ASSERT_TRUE(other->attachedTrailer);
+    EXPECT_TRUE(isAsBefore());
+
+    Place("Props/Trailer", kStart - kForward * 6.75f);
+    RunFor(4);
+    ASSERT_TRUE(car->attachedTrailer);
+    const float framed = rig.TPSDistance;
+    EXPECT_GT(framed, view.first + 3);
+
+    auto& sedan = *Place("Player-Cars/Sedan", kStart - kRight * 20.0f).Get<TolvexCarControllerV>();
+    rig.SetTarget(&sedan);
+    EXPECT_TRUE(isAsBefore());
+    rig.SetTarget(car);
+    RunFor(4);
+    EXPECT_NEAR(rig.TPSDistance, framed, 0.1f);
+
+    car->DetachTrailer();
+    RunFor(4);
+    EXPECT_TRUE(isAsBefore());
 }
 
 TEST_F(Props, TheFuelStationFillsOnlyACarInsideIt) {

@@ -106,14 +106,22 @@ void TolvexCarCamera::HandleZvcPlayerCollision(TolvexCarControllerV&, const Cont
     Collision(collision);
 }
 
+// A trailer's view belongs to the car that tows it: another car is followed from the view the rig had before.
 void TolvexCarCamera::SetTarget(TolvexCarControllerV* player) {
+    if (cameraTarget.playerVehicle.Get() != player) {
+        focus.Stop();
+        if (unframedView) std::tie(TPSDistance, TPSHeight) = *std::exchange(unframedView, std::nullopt);
+        framedTrailer = nullptr;
+    }
     cameraTarget = {player};
+    if (player) FollowHitch(*player);
     ResetCamera();
 }
 
 void TolvexCarCamera::RemoveTarget() {
     Node().SetParent(nullptr);
     cameraTarget.playerVehicle = nullptr;
+    KeepFramingTheHitch();
 }
 
 SceneObject* TolvexCarCamera::ActiveCar() const {
@@ -122,6 +130,7 @@ SceneObject* TolvexCarCamera::ActiveCar() const {
 }
 
 void TolvexCarCamera::OnFrame() {
+    KeepFramingTheHitch();
     SetActive(actualCamera, isRendering);
     if (!isRendering || !cameraTarget.playerVehicle) return;
     Inputs();

@@ -10,6 +10,7 @@ class TolvexCarCinematicCamera;
 class TolvexCarControllerV;
 class TolvexCarFixedCamera;
 class TolvexCarHoodCamera;
+class TolvexCarTruckTrailer;
 class TolvexCarWheelCamera;
 struct RaycastHit;
 
@@ -114,6 +115,9 @@ public:
     void OnDrag(float x, float y);
     /// Eases distance and height to suit the objects' sizes added up; the followed car's when none is given.
     Routine AutoFocus(std::vector<Ref<SceneObject>> subjects = {});
+    /// After a hitch or an unhitch: frames the followed car with its trailer, or gives back the view it had before.
+    /// Another car's trailer changes nothing.
+    void FollowHitch(const TolvexCarControllerV& car);
     /// Shakes the chase view.
     void Collision(const Contact& collision);
     /// A looser chase that trails the car's position. No mode uses it.
@@ -153,6 +157,10 @@ private:
     void OccludeRay();
     void DrawRay();
     std::optional<RaycastHit> FindObstruction() const;
+    void FrameTrailer();
+    void KeepFramingTheHitch();
+    void Unframe();
+    Routine EaseView(float distance, float height);
 
     CameraMode lastCameraMode = CameraMode::TPS;
     int cameraSwitchCount = 0;
@@ -166,6 +174,11 @@ private:
     float orbitX_Smoothed = 0, orbitY_Smoothed = 0;
     float oldOrbitX = 0, oldOrbitY = 0;
     float orbitResetTimer = 0;
+
+    // While the followed car's trailer is framed: the view from before, to go back to.
+    Ref<TolvexCarTruckTrailer> framedTrailer;
+    std::optional<std::pair<float, float>> unframedView;  // distance and height
+    Routine focus;
 };
 
 }  // namespace Ovyn

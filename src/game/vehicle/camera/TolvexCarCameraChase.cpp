@@ -6,6 +6,7 @@
 #include "game/vehicle/camera/CameraMounts.h"
 #include "game/vehicle/camera/TolvexCarCamera.h"
 #include "game/vehicle/controller/TolvexCarControllerV.h"
+#include "game/vehicle/props/TolvexCarTruckTrailer.h"
 #include "game/vehicle/settings/TolvexCarGetBounds.h"
 
 namespace Ovyn {
@@ -119,15 +120,48 @@ Routine TolvexCarCamera::AutoFocus(std::vector<Ref<SceneObject>> subjects) {
     for (const SceneObject* subject : subjects) {
         if (subject) extent += TolvexCarGetBounds::MaxBoundsExtent(*subject);
     }
-    if (extent == 0) co_return;
+    return extent > 0 ? EaseView(kDistancePerExtent * extent, kHeightPerExtent * extent) : Routine();
+}
 
+Routine TolvexCarCamera::EaseView(float distance, float height) {
     for (float timer = kFocusTime; timer > 0; timer -= Time::Delta()) {
-        TPSDistance = Lerp(TPSDistance, kDistancePerExtent * extent, 2 * Time::Delta());
-        TPSHeight = Lerp(TPSHeight, kHeightPerExtent * extent, 2 * Time::Delta());
+        TPSDistance = Lerp(TPSDistance, distance, 2 * Time::Delta());
+        TPSHeight = Lerp(TPSHeight, height, 2 * Time::Delta());
         co_await NextFrame();
     }
-    TPSDistance = kDistancePerExtent * extent;
-    TPSHeight = kHeightPerExtent * extent;
+    TPSDistance = distance;
+    TPSHeight = height;
+}
+
+void TolvexCarCamera::FollowHitch(const TolvexCarControllerV& car) {
+    if (cameraTarget.playerVehicle.Get() != &car) return;
+    if (car.attachedTrailer && TPSAutoFocus) {
+        FrameTrailer();
+    } else {
+        Unframe();
+    }
+}
+
+void TolvexCarCamera::FrameTrailer() {
+    const TolvexCarControllerV& car = *cameraTarget.playerVehicle;
+    if (!unframedView) unframedView = {TPSDistance, TPSHeight};
+    framedTrailer = car.attachedTrailer;
+    focus.Stop();
+    focus = AutoFocus({framedTrailer->Node(), car.Node()});
+}
+
+// Also when the hitch ended without a word, as when the trailer was destroyed.
+void TolvexCarCamera::KeepFramingTheHitch() {
+    const TolvexCarControllerV* car = cameraTarget.playerVehicle;
+    if (unframedView && (!car || !framedTrailer || car->attachedTrailer.Get() != framedTrailer.Get())) Unframe();
+}
+
+void TolvexCarCamera::Unframe() {
+    framedTrailer = nullptr;
+    if (!unframedView) return;
+    focus.Stop();
+    const auto [distance, height] = *std::exchange(unframedView, std::nullopt);
+    focus = EaseView(distance, height);
 }
 
 void TolvexCarCamera::TPS2() {

@@ -15,9 +15,10 @@ constexpr float kParkingBrake = 5000;  // N·m
 constexpr float kRestingSpeed = 0.01f;
 constexpr float kAuthoredMass = 5000;  // kg
 
-void FocusCamera(std::vector<Ref<SceneObject>> subjects) {
+/// The camera frames the trailer only while it follows the car that tows it.
+void TellCamera(const TolvexCarControllerV* car) {
     TolvexCarCamera* camera = TolvexCarCamera::Instance;
-    if (camera && camera->TPSAutoFocus) camera->AutoFocus(std::move(subjects));
+    if (camera && car) camera->FollowHitch(*car);
 }
 
 }  // namespace
@@ -70,14 +71,15 @@ void Trailer::AttachTrailer(TolvexCarControllerV& vehicle) {
         light->Init();
         lights.emplace_back(light);
     }
-    FocusCamera({Node(), vehicle.Node()});
+    TellCamera(&vehicle);
 }
 
 void Trailer::DetachTrailer() {
     if (!isHitched) return;
+    const Ref<TolvexCarControllerV> car = carController;
     Unhitch();
     timer = kHitchCoolDown;
-    FocusCamera({});
+    TellCamera(car);
 }
 
 void Trailer::Unhitch() {
