@@ -146,6 +146,26 @@ TEST_F(RoomPlayTest, ARemoteCarGlidesAcrossASmallGapJumpsAWideOneAndPullsUpInSil
     EXPECT_EQ(car.CarScript->inputs.handbrakeInput, 1);
 }
 
+TEST_F(RoomPlayTest, TheCopyOfAMovingCarGoesOnByItsVelocityBetweenStates) {
+    Arrive();
+    const CarController& car = On<CarController>(hostsCar);
+    // The host drives at 90 km/h and says where ten times a second, as its stream does.
+    const Vec3 velocity(0, 0, 25);
+    Vec3 there;
+    for (int tick = 0; tick < 20; ++tick) {
+        there = kHostsSpot + velocity * (tick * 0.1f);
+        host.SendStates({{hostsCar, CarState(there, velocity)}});
+        Play(0.1f);
+    }
+    EXPECT_LT(there.z - car.Node().Position().z, 6);
+
+    // Its states stop: until the copy pulls up in the silence, it keeps to where the last one said it was going.
+    const float before = car.Node().Position().z;
+    Play(0.5f);
+    EXPECT_NEAR(car.Node().Position().z - before, velocity.z * 0.5f, 0.6f);
+    EXPECT_NEAR(car.Node().Position().x, kHostsSpot.x, 0.1f);
+}
+
 TEST_F(RoomPlayTest, AHostileHostCanNeitherMoveUsNorBreakItsOwnCopyHere) {
     Arrive();
     const int ourCar = CarController::LocalPlayerCar->View().ViewId();
