@@ -19,6 +19,7 @@
 #include "game/online/network/NetworkView.h"
 #include "game/profile/DataManager.h"
 #include "game/profile/GameCars.h"
+#include "game/vehicle/accessories/WheelAccessories.h"
 #include "game/vehicle/controller/TolvexCarControllerV.h"
 #include "game/vehicle/wheels/TolvexCarControllerWheelCollider.h"
 #include "support/GameTest.h"
@@ -58,6 +59,48 @@ TEST_F(CarCustomizationTest, EveryCarTakesItsDefaultRecordOnWheelsThatFitItsArch
         EXPECT_NEAR(wheel.Radius, modelledRadius, 0.002f) << info.CarId;
         EXPECT_EQ(car.BodyPaints.at(0)->Texture != nullptr, !info.SkinTextures.empty()) << info.CarId;
         EXPECT_EQ(PlateOn(*car.RearLicensePlate), "0_TOLVEX") << info.CarId;
+        car.Node().DestroyNow();
+    }
+}
+
+TEST_F(CarCustomizationTest, TheCalipersStayInsideTheSmallestWheelsAsInsideTheCarsOwn) {
+    // How far the caliper reaches from the axle, and outwards along it, against the rim's radius and the tyre's face.
+    const auto reach = [](const TolvexCarControllerWheelCollider& wheel) {
+        const auto& generator = *Ref(wheel.wheelModel->GetInChildren<CustomWheelGenerator>());
+        const SceneObject& hub = generator.Node();
+        const auto farthest = [&](const SceneObject& object, auto&& measure) {
+            float most = 0;
+            for (const MeshRenderer* part : object.GetAllInChildren<MeshRenderer>()) {
+                if (!part->Mesh) continue;
+                for (const Vec3& vertex : part->Mesh->Vertices())
+                    most = std::max(most, measure(hub.PointToLocal(part->Node().PointToWorld(vertex))));
+            }
+            return most;
+        };
+        const auto radius = [](const Vec3& point) { return std::hypot(point.y, point.z); };
+        const auto across = [](const Vec3& point) { return std::abs(point.x); };
+        const SceneObject& caliper = Ref(wheel.Node().GetInChildren<TolvexCarCaliper>())->Node();
+        return std::pair(farthest(caliper, radius) / (generator.RimDiameter / 2),
+                         farthest(caliper, across) / farthest(generator.Tire->Node(), across));
+    };
+    CarCustomization& sedan = MakeCar("Sedan");
+    sedan.ApplyDefaultData();
+    RunFrames(2);
+    const auto [radial, outwards] = reach(*sedan.CarController->FrontLeftWheelCollider);
+    EXPECT_LT(radial, 1);
+
+    // The least that the sliders give any car: as far in as behind the sedan's own wheels.
+    for (const CarInfo& info : GameCars::Instance()->CarList) {
+        CarCustomization& car = MakeCar(info.CarId);
+        ASSERT_TRUE(Apply(car, R"({"WheelCustoms": [{"RimSize": 14, "TireWidth": 135, "TireProfile": 24},
+                                                    {"RimSize": 14, "TireWidth": 135, "TireProfile": 24}]})"));
+        RunFrames(2);
+        for (const TolvexCarControllerWheelCollider* wheel : car.CarController->allWheelColliders()) {
+            if (!wheel->Node().GetInChildren<TolvexCarCaliper>()) continue;
+            const auto [smallRadial, smallOutwards] = reach(*wheel);
+            EXPECT_LE(smallRadial, radial + 0.01f) << info.CarId;
+            EXPECT_LE(smallOutwards, outwards + 0.01f) << info.CarId;
+        }
         car.Node().DestroyNow();
     }
 }

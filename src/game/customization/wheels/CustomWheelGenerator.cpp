@@ -1,11 +1,18 @@
 #include "game/customization/wheels/CustomWheelGenerator.h"
 
+#include "game/vehicle/accessories/WheelAccessories.h"
+#include "game/vehicle/controller/TolvexCarControllerV.h"
+
 namespace Ovyn::CarCustomization {
 namespace {
 
 constexpr float kModelledWidth = 0.315f;  // m: rims and the tire are modelled this wide, and 1 m across the rim
 constexpr float kWallScale = 0.68f;       // brings the tire's modelled tread down to the size of its rim
 constexpr float kBrakeDiskScale = 1.2f;
+// The calipers sit as they should behind the smallest wheel that a car comes with. Behind a smaller one they would
+// stand out of the rim and through the wing.
+constexpr float kCaliperRimSize = 18;     // inches
+constexpr float kCaliperTireWidth = 225;  // mm
 
 MeshRenderer& RendererOf(const SceneObject* object, std::string_view part) {
     auto* renderer = object ? object->Get<MeshRenderer>() : nullptr;
@@ -100,6 +107,19 @@ void CustomWheelGenerator::UpdateWheel() {
     Tire->Node().Parent()->SetLocalScale(Vec3(1));
     Resize(RatioOrZero(TireRadius * kWallScale * 2, RimDiameter));
     BrakeDiskRenderer().Node().SetLocalScale(Vec3(RimDiameter * kBrakeDiskScale));
+    FitCalipers();
+}
+
+// A caliper hangs under the wheel collider, whose model holds this wheel.
+void CustomWheelGenerator::FitCalipers() const {
+    const auto* car = Node().GetInParents<TolvexCarControllerV>();
+    if (!car) return;
+    const float across = std::min(Width / kCaliperTireWidth, 1.0f);
+    const float round = std::min(RimSize / kCaliperRimSize, 1.0f);
+    for (TolvexCarCaliper* caliper : car->Node().GetAllInChildren<TolvexCarCaliper>(Inactive::Include)) {
+        const TolvexCarControllerWheelCollider* wheel = caliper->wheelCollider;
+        if (wheel && wheel->wheelModel && Node().IsUnder(*wheel->wheelModel)) caliper->fit = Vec3(across, round, round);
+    }
 }
 
 void CustomWheelGenerator::Resize(float amount) {

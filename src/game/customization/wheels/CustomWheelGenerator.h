@@ -64,6 +64,7 @@ private:
     void InstantiateTire();
     void UpdateWheel();
     void Resize(float amount);
+    void FitCalipers() const;
     SceneObject& AddPart(const Template& part);
 
     std::shared_ptr<Template> rimModel;

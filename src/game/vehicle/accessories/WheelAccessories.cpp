@@ -20,6 +20,7 @@ void TolvexCarCaliper::OnLateFrame() {
     const TolvexCarControllerWheelCollider& wheel = *wheelCollider;
     const float side = wheel.IsLeft() ? -1 : 1;
     newPivot->SetPosition(wheel.wheelPosition);
+    newPivot->SetLocalScale(fit);
     newPivot->SetLocalRotation(defLocalRotation *
                                Euler(side * wheel.caster, wheel.wheelCollider().SteerAngle, side * wheel.camber));
 }

@@ -8,8 +8,14 @@ namespace Ovyn {
 class TolvexCarCaliper : public Component {
 public:
     Ref<TolvexCarControllerWheelCollider> wheelCollider;
+    /// Its size against the one it was placed for, across the disc (x) and in the disc's plane (y, z). A smaller wheel
+    /// takes it in with the rim, so that it stays inside.
+    Vec3 fit{1};
 
-    static void Describe(Description<TolvexCarCaliper>& type) { OVYN_FIELDS(type, wheelCollider); }
+    static void Describe(Description<TolvexCarCaliper>& type) {
+        OVYN_FIELDS(type, wheelCollider);
+        OVYN_STATE(type, fit);
+    }
 
 private:
     void OnStart() override;
