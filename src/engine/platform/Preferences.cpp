@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 
 namespace Ovyn::Preferences {
 namespace {
@@ -48,8 +49,9 @@ public:
         Connect(file, SQLITE_OPEN_READWRITE);
         // One copy of the game at a time has the data folder, so the store can keep its log's index in memory, and
         // needs no shared file for it: it opens on a full disk. The log is checkpointed once it holds
-        // kCheckpointPages, and kept, at most kJournalLimit long, to be overwritten in place: the next save needs no
-        // new room on the disk. With a log, NORMAL spares a save the wait for the disk and still never tears a write.
+        // kCheckpointPages, and kept, cut to kJournalLimit, to be overwritten in place: the next save, in this run
+        // or the next, needs no new room on the disk. With a log, NORMAL spares a save the wait for the disk and
+        // still never tears a write.
         Run("PRAGMA locking_mode = EXCLUSIVE");
         // Before anything is written: a damaged file stays as it was found.
         Require(!Answer("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'preferences'").empty(),
@@ -61,6 +63,20 @@ public:
         Run(fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {}; PRAGMA synchronous = NORMAL",
                         kCheckpointPages, kJournalLimit)
                 .c_str());
+        RestartLog();
+    }
+
+    Database(const Database&) = delete;
+
+    /// Copies the log into the store, so that the next write begins the log anew and overwrites it in place: on a
+    /// full disk it then needs no new room. False when that failed too.
+    bool RestartLog() {
+        return sqlite3_exec(connection.get(), "PRAGMA wal_checkpoint(RESTART)", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+    /// The log is kept at the length it has, which the limit already bounds, rather than cut to nothing.
+    ~Database() {
+        if (connection) sqlite3_exec(connection.get(), "PRAGMA journal_size_limit = -1", nullptr, nullptr, nullptr);
     }
 
     /// Makes an empty store in a draft and then puts it in place, so that a store is never found half made.
@@ -182,12 +198,15 @@ const T* Find(std::string_view key) {
 /// Applies a change to the file, if one is open, and tells whether memory may follow.
 template <class Change>
 bool Commit(std::string_view key, Change change) {
-    try {
-        if (database) change(*database);
-        return true;
-    } catch (const Failure& error) {
-        Log::Error("[Preferences] Could not save \"{}\": {}", key, error.what());
-        return false;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            if (database) change(*database);
+            return true;
+        } catch (const Failure& error) {
+            if (attempt == 1 && database->RestartLog()) continue;
+            Log::Error("[Preferences] Could not save \"{}\": {}", key, error.what());
+            return false;
+        }
     }
 }
 
@@ -210,7 +229,7 @@ void Open(const fs::path& file) {
         database = std::move(opened);
     } catch (const Failure& error) {
         const std::string message = fmt::format("Cannot open the preferences in {}: {}", file.string(), error.what());
-        if (error.IsDamage()) throw Damaged(message);
+        if (error.IsDamage()) throw Damaged(message, file);
         throw std::runtime_error(message);
     } catch (const fs::filesystem_error& error) {
         throw std::runtime_error(
@@ -219,21 +238,7 @@ void Open(const fs::path& file) {
 }
 
 fs::path SetAside(const fs::path& file) {
-    const auto isFree = [](const fs::path& place) {
-        return !fs::exists(place) &&
-               std::ranges::none_of(kCompanions, [&](auto suffix) { return fs::exists(WithSuffix(place, suffix)); });
-    };
-    fs::path aside;
-    for (int number = 1; aside.empty() || !isFree(aside); ++number) {
-        const std::string count = number == 1 ? "" : fmt::format("-{}", number);
-        aside =
-            file.parent_path() / fmt::format("{}-damaged{}{}", file.stem().string(), count, file.extension().string());
-    }
-    fs::rename(file, aside);
-    for (const std::string_view suffix : kCompanions) {
-        if (fs::exists(WithSuffix(file, suffix))) fs::rename(WithSuffix(file, suffix), WithSuffix(aside, suffix));
-    }
-    return aside;
+    return Files::SetAside(file, kCompanions);
 }
 
 void Close() {

@@ -17,7 +17,13 @@ constexpr std::uintmax_t kJournalLimit = 512 * 1024;  // bytes
 /// A file that is there but holds no readable store, an empty one included: a new store is never left empty.
 class Damaged : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    Damaged(const std::string& message, std::filesystem::path file)
+        : std::runtime_error(message), file(std::move(file)) {}
+
+    const std::filesystem::path& File() const { return file; }
+
+private:
+    std::filesystem::path file;
 };
 
 /// Loads the store from its file, creating it if need be. Throws Damaged for a damaged file, which it leaves as it is,

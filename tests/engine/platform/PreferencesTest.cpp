@@ -1,7 +1,6 @@
 #include "engine/platform/Preferences.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -10,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Descriptor.h"
 #include "engine/platform/Files.h"
+#include "support/FullDisk.h"
 #include "support/SceneTest.h"
 
 namespace Ovyn {
@@ -25,24 +25,6 @@ protected:
 
     TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "preferences.db";
-};
-
-/// While it lives, no file of the process may grow beyond the given size.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) : previousHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &previous);
-        const rlimit limit{bytes, previous.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int);
 };
 
 constexpr std::size_t kProfileSize = 50'000;  // many database pages
@@ -146,16 +128,28 @@ TEST_F(PreferencesTest, SavingForEverTakesNoMoreRoomThanItsJournal) {
     EXPECT_LT(largest, 12'000 + Preferences::kJournalLimit);
 }
 
-TEST_F(PreferencesTest, AStoreOpensOnAFullDiskWithWhatWasSaved) {
+/// The bytes of the largest file in the folder.
+std::uintmax_t Largest(const std::filesystem::path& folder) {
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) bytes = std::max(bytes, entry.file_size());
+    return bytes;
+}
+
+TEST_F(PreferencesTest, AFullDiskStillOpensAndTakesSavesAsLargeAsBefore) {
     Preferences::Open(file);
     Preferences::SetString("PDP", std::string(kProfileSize, 'p'));
     Preferences::SetString("PDP", std::string(kProfileSize, 'q'));
     Preferences::Close();
 
-    const FullDisk disk(0);
+    const FullDisk disk(Largest(folder.Path()));
     Preferences::Open(file);
     EXPECT_EQ(Preferences::GetString("PDP"), std::string(kProfileSize, 'q'));
-    EXPECT_FALSE(Preferences::SetString("Language", "1"));
+    for (int save = 0; save < 20; ++save) {
+        ASSERT_TRUE(Preferences::SetString("PDP", std::string(kProfileSize, static_cast<char>('a' + save)))) << save;
+    }
+    EXPECT_FALSE(Preferences::SetString("PDP", std::string(4 * kProfileSize, 'u')));
+    Preferences::Open(file);
+    EXPECT_EQ(Preferences::GetString("PDP"), std::string(kProfileSize, 'a' + 19));
 }
 
 /// Stores that a crash, a full disk or a flipped bit could leave behind.
