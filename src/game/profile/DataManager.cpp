@@ -12,6 +12,7 @@
 #include "game/common/text/Translation.h"
 #include "game/common/web/LocationInfo.h"
 #include "game/profile/GameCars.h"
+#include "game/widgets/BlackFade.h"
 #include "game/widgets/LoadingScreen.h"
 #include "game/widgets/PopUps.h"
 
@@ -26,16 +27,19 @@ constexpr float kRetrySeconds = 5;  // between tries of a save that failed
 
 bool hasToldCannotSave = false;
 
-bool IsLoadingScreenShown() {
-    if (!LoadingScreen::HasInstance()) return false;
-    const Ref<LoadingScreen> screen = LoadingScreen::Instance();
-    return screen && screen->LoadingPanel && screen->LoadingPanel->Node().IsActive();
+/// Neither the loading screen nor a black fade covers the popups.
+bool ArePopupsInSight() {
+    if (!PopUps::Instance) return false;
+    const Ref<LoadingScreen> screen = LoadingScreen::HasInstance() ? LoadingScreen::Instance() : nullptr;
+    if (screen && screen->LoadingPanel && screen->LoadingPanel->Node().IsActive()) return false;
+    const Ref<Common::BlackFade> fade = Common::BlackFade::Instance();
+    return !fade || (!fade->IsBlackOn() && !fade->IsTweening());
 }
 
 /// Shows a message once it can be seen, after what the caller shows in reply to the same change.
 Task<> Tell(std::string titleKey, std::string messageKey) {
     co_await NextFrame();
-    co_await Until([] { return PopUps::Instance && !IsLoadingScreenShown(); });
+    co_await Until(ArePopupsInSight);
     PopUps::ShowSingleBttnPopup(Translation::GetFixed(titleKey), Translation::Get(messageKey), {},
                                 Translation::GetFixed("ok"), /*isMessageMultiline=*/true);
 }
