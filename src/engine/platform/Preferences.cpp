@@ -47,16 +47,16 @@ public:
     /// Opens a store that exists; one without its table is damaged, for a new store is made whole or not at all.
     explicit Database(const fs::path& file) {
         Connect(file, SQLITE_OPEN_READWRITE);
-        // One copy of the game at a time has the data folder, so the store can keep its log's index in memory, and
-        // needs no shared file for it: it opens on a full disk. The log is checkpointed once it holds
-        // kCheckpointPages, and kept, cut to kJournalLimit, to be overwritten in place: the next save, in this run
-        // or the next, needs no new room on the disk. With a log, NORMAL spares a save the wait for the disk and
-        // still never tears a write.
+        // One copy of the game at a time has the data folder, so the store keeps its log's index in memory and needs
+        // no shared file for it: it opens on a full disk.
         Run("PRAGMA locking_mode = EXCLUSIVE");
         // Before anything is written: a damaged file stays as it was found.
         Require(!Answer("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'preferences'").empty(),
                 "it holds no preferences", SQLITE_NOTADB);
         Require(Answer("PRAGMA quick_check") == "ok", "it is damaged", SQLITE_CORRUPT);
+        // The log is checkpointed once it holds kCheckpointPages, and kept, cut to kJournalLimit, to be overwritten
+        // in place: the next save, in this run or the next, needs no new room on the disk. With a log, NORMAL spares
+        // a save the wait for the disk and still never tears a write.
         Require(Answer("PRAGMA journal_mode = WAL") == "wal", "its log cannot be kept");
         int keepsLog = 1;
         Check(sqlite3_file_control(connection.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &keepsLog));
@@ -195,7 +195,8 @@ const T* Find(std::string_view key) {
     return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
 }
 
-/// Applies a change to the file, if one is open, and tells whether memory may follow.
+/// Applies a change to the file, if one is open, and tells whether memory may follow. A change that fails, as one
+/// that finds the disk full, is tried once more after the log has begun anew.
 template <class Change>
 bool Commit(std::string_view key, Change change) {
     for (int attempt = 1;; ++attempt) {
