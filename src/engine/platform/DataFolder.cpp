@@ -31,7 +31,7 @@ void ProveWritable(const std::filesystem::path& folder) {
         std::filesystem::remove(probe);
     } catch (const std::system_error& error) {
         if (!IsFull(error.code())) throw;
-        Log::Warning("[DataFolder] {} is full: what was saved reads, but nothing new can be saved.", folder.string());
+        Log::Warning("[DataFolder] {} is full: what was saved still reads, but saves may fail.", folder.string());
     }
 }
 
