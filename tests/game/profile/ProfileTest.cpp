@@ -105,13 +105,14 @@ TEST_F(ProfileTest, EachUnreadableProfileIsKeptAsideAndTheGameStartsAfresh) {
                                                  Encryption::Encrypt(R"({"Currency": {"Gold": 1e30}})")};
     ASSERT_EQ(std::ssize(unreadable), DataManager::kKeptTexts);
     for (const std::string& stored : unreadable) {
-        Preferences::SetString("PDP", stored);
-        DataManager::LoadData();
-        EXPECT_TRUE(Logged("The stored profile cannot be read")) << stored;
-        EXPECT_TRUE(Logged("The stored profile is kept as")) << stored;
-        EXPECT_EQ(DataManager::Data().Currency.Gold, 6000);
-        EXPECT_TRUE(DataManager::SaveData());
-        DataManager::LoadData();  // the same text again would not take another place
+        for (int start = 0; start < 2; ++start) {  // the same text again takes no other place
+            Preferences::SetString("PDP", stored);
+            DataManager::LoadData();
+            EXPECT_TRUE(Logged("The stored profile cannot be read")) << stored;
+            EXPECT_EQ(Logged("The stored profile is kept as"), start == 0) << stored;
+            EXPECT_EQ(DataManager::Data().Currency.Gold, 6000);
+            EXPECT_TRUE(DataManager::SaveData());
+        }
     }
     for (int number = 1; number <= DataManager::kKeptTexts; ++number) {
         EXPECT_EQ(Preferences::GetString(KeptName(number), "missing"), unreadable[number - 1]) << number;
