@@ -1,5 +1,7 @@
 #include "engine/platform/Config.h"
 
+#include <algorithm>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Records.h"
 #include "engine/core/Strings.h"
@@ -24,11 +26,23 @@ bool IsHostAndPort(std::string_view address) {
     return port > 0 && port <= kHighestPort;
 }
 
+bool IsAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char letter) { return static_cast<unsigned char>(letter) < 0x80; });
+}
+
+/// The cipher takes the vector and the salt as ASCII bytes and the password as UTF-8: a key it cannot use would make
+/// every stored profile unreadable, so it stops the start instead.
+void ValidateCipher(const Config::CipherKeys& keys) {
+    Require(!keys.HashKey.empty(), "Cipher: HashKey", "a text that is not empty");
+    Require(IsAscii(keys.SaltKey), "Cipher: SaltKey", "ASCII characters");
+    Require(IsAscii(keys.VIKey) && keys.VIKey.size() == Crypto::kAesBlockSize, "Cipher: VIKey", "16 ASCII characters");
+}
+
 void Validate(const Config& config) {
     const int samples = config.Rendering.Multisampling;
     const float scale = config.Rendering.Scale;
     Require(config.Server.empty() || IsHostAndPort(config.Server), "Server", "\"host:port\"");
-    Require(config.Cipher.VIKey.size() == Crypto::kAesBlockSize, "Cipher: VIKey", "16 ASCII characters");
+    ValidateCipher(config.Cipher);
     Require(config.GeoIp.Hosts.size() == kGeoIpProviders, "GeoIp: Hosts", "4 entries");
     Require(samples == -1 || samples == 0 || samples == 2 || samples == 4 || samples == 8, "Rendering: Multisampling",
             "-1, 0, 2, 4 or 8");

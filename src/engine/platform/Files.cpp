@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -70,6 +71,27 @@ void WriteText(const fs::path& file, std::string_view text, Access access) {
         ::unlink(draft.c_str());
         throw;
     }
+}
+
+fs::path SetAside(const fs::path& file, std::span<const std::string_view> companions) {
+    const auto companion = [](const fs::path& place, std::string_view suffix) {
+        return fs::path(place.string() + std::string(suffix));
+    };
+    const auto isFree = [&](const fs::path& place) {
+        return !fs::exists(place) &&
+               std::ranges::none_of(companions, [&](auto suffix) { return fs::exists(companion(place, suffix)); });
+    };
+    fs::path aside;
+    for (int number = 1; aside.empty() || !isFree(aside); ++number) {
+        const std::string count = number == 1 ? "" : fmt::format("-{}", number);
+        aside =
+            file.parent_path() / fmt::format("{}-damaged{}{}", file.stem().string(), count, file.extension().string());
+    }
+    fs::rename(file, aside);
+    for (const std::string_view suffix : companions) {
+        if (fs::exists(companion(file, suffix))) fs::rename(companion(file, suffix), companion(aside, suffix));
+    }
+    return aside;
 }
 
 void AppendLine(const fs::path& file, std::string_view line, std::uintmax_t maxBytes) {

@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 
 namespace Ovyn::Preferences {
 namespace {
@@ -16,20 +19,77 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
-constexpr int kLockWaitMs = 1000;  // another copy of the game may be writing to the same file
+namespace fs = std::filesystem;
 
-/// The file behind the store. Each operation is one transaction and throws when it fails.
+constexpr int kLockWaitMs = 1000;     // another copy of the game may be writing to the same file
+constexpr int kCheckpointPages = 64;  // of 4 KiB: the log is copied into the store when it is 256 KiB long
+// Files that the database library keeps beside the store: a journal, and those of older stores that had a log.
+constexpr std::array<std::string_view, 3> kCompanions = {"-journal", "-wal", "-shm"};
+
+/// An error of the database library, with its code.
+class Failure : public std::runtime_error {
+public:
+    Failure(int code, const char* message) : std::runtime_error(message), code(code) {}
+
+    bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
+
+private:
+    int code;
+};
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+    return fs::path(file.string() + std::string(suffix));
+}
+
+/// The file behind the store. Each operation is one transaction and throws Failure when it fails.
 class Database {
 public:
-    explicit Database(const std::filesystem::path& file) {
-        sqlite3* opened = nullptr;
-        const int result = sqlite3_open(file.c_str(), &opened);
-        connection.reset(opened);
-        Check(result);
-        sqlite3_busy_timeout(opened, kLockWaitMs);
-        // With a write-ahead log, NORMAL spares a frame the wait for the disk and still never tears a write.
-        Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
+    /// Opens a store that exists; one without its table is damaged, for a new store is made whole or not at all.
+    explicit Database(const fs::path& file) {
+        Connect(file, SQLITE_OPEN_READWRITE);
+        // One copy of the game at a time has the data folder, so the store keeps its log's index in memory and needs
+        // no shared file for it: it opens on a full disk.
+        Run("PRAGMA locking_mode = EXCLUSIVE");
+        // Before anything is written: a damaged file stays as it was found.
+        Require(!Answer("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'preferences'").empty(),
+                "it holds no preferences", SQLITE_NOTADB);
+        Require(Answer("PRAGMA quick_check") == "ok", "it is damaged", SQLITE_CORRUPT);
+        // The log is checkpointed once it holds kCheckpointPages, and kept, cut to kJournalLimit, to be overwritten
+        // in place: the next save, in this run or the next, needs no new room on the disk. With a log, NORMAL spares
+        // a save the wait for the disk and still never tears a write.
+        Require(Answer("PRAGMA journal_mode = WAL") == "wal", "its log cannot be kept");
+        int keepsLog = 1;
+        Check(sqlite3_file_control(connection.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &keepsLog));
+        Run(fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {}; PRAGMA synchronous = NORMAL",
+                        kCheckpointPages, kJournalLimit)
+                .c_str());
+        RestartLog();
+    }
+
+    Database(const Database&) = delete;
+
+    /// Copies the log into the store, so that the next write begins the log anew and overwrites it in place: on a
+    /// full disk it then needs no new room. False when that failed too.
+    bool RestartLog() {
+        return sqlite3_exec(connection.get(), "PRAGMA wal_checkpoint(RESTART)", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+    /// The log is kept at the length it has, which the limit already bounds, rather than cut to nothing.
+    ~Database() {
+        if (connection) sqlite3_exec(connection.get(), "PRAGMA journal_size_limit = -1", nullptr, nullptr, nullptr);
+    }
+
+    /// Makes an empty store in a draft and then puts it in place, so that a store is never found half made.
+    static void Create(const fs::path& file) {
+        const fs::path draft = WithSuffix(file, ".new");
+        fs::remove(draft);
+        fs::remove(WithSuffix(draft, kCompanions[0]));
+        {
+            Database made;
+            made.Connect(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            made.Run("CREATE TABLE preferences (key TEXT PRIMARY KEY, value)");
+        }
+        fs::rename(draft, file);
     }
 
     Values ReadAll() {
@@ -57,13 +117,34 @@ public:
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
+    Database() = default;
+
+    void Connect(const fs::path& file, int flags) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
+        connection.reset(opened);
+        Check(result);
+        sqlite3_extended_result_codes(opened, 0);
+        sqlite3_busy_timeout(opened, kLockWaitMs);
+    }
+
     void Check(int result) const {
         if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
-            throw std::runtime_error(sqlite3_errmsg(connection.get()));
+            throw Failure(result, connection ? sqlite3_errmsg(connection.get()) : sqlite3_errstr(result));
         }
     }
 
+    static void Require(bool condition, const char* cause, int code = SQLITE_ERROR) {
+        if (!condition) throw Failure(code, cause);
+    }
+
     void Run(const char* sql) { Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }
+
+    /// The first column of the first row, or nothing.
+    std::string Answer(const char* sql) {
+        const Statement query = Prepare(sql);
+        return Step(query) ? TextAt(query, 0) : "";
+    }
 
     Statement Prepare(const char* sql) {
         sqlite3_stmt* statement = nullptr;
@@ -114,15 +195,19 @@ const T* Find(std::string_view key) {
     return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
 }
 
-/// Applies a change to the file, if one is open, and tells whether memory may follow.
+/// Applies a change to the file, if one is open, and tells whether memory may follow. A change that fails, as one
+/// that finds the disk full, is tried once more after the log has begun anew.
 template <class Change>
 bool Commit(std::string_view key, Change change) {
-    try {
-        if (database) change(*database);
-        return true;
-    } catch (const std::runtime_error& error) {
-        Log::Error("[Preferences] Could not save \"{}\": {}", key, error.what());
-        return false;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            if (database) change(*database);
+            return true;
+        } catch (const Failure& error) {
+            if (attempt == 1 && database->RestartLog()) continue;
+            Log::Error("[Preferences] Could not save \"{}\": {}", key, error.what());
+            return false;
+        }
     }
 }
 
@@ -136,15 +221,25 @@ bool Set(std::string_view key, Value value) {
 
 }  // namespace
 
-void Open(const std::filesystem::path& file) {
+void Open(const fs::path& file) {
     Close();
     try {
+        if (!fs::exists(file)) Database::Create(file);
         auto opened = std::make_unique<Database>(file);
         values = opened->ReadAll();
         database = std::move(opened);
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("Cannot open the preferences in {}: {}", file.string(), error.what()));
+    } catch (const Failure& error) {
+        const std::string message = fmt::format("Cannot open the preferences in {}: {}", file.string(), error.what());
+        if (error.IsDamage()) throw Damaged(message, file);
+        throw std::runtime_error(message);
+    } catch (const fs::filesystem_error& error) {
+        throw std::runtime_error(
+            fmt::format("Cannot make the preferences in {}: {}", file.string(), error.code().message()));
     }
+}
+
+fs::path SetAside(const fs::path& file) {
+    return Files::SetAside(file, kCompanions);
 }
 
 void Close() {

@@ -1,16 +1,38 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 /// The key-value store of everything the game remembers between runs. Reads come from memory. A write reaches the
 /// file before it returns, whole or not at all; one that fails is logged, answers false and keeps the old value.
-/// A key that is absent, or holds another kind of value, reads as the fallback.
+/// Beside its data the store never takes more than its journal, which stays below `kJournalLimit`, so that saving
+/// goes on as long as the disk has that much room. A key that is absent, or holds another kind of value, reads as the
+/// fallback.
 namespace Ovyn::Preferences {
 
-/// Loads the store from its file, creating it if need be; throws when that fails. Until then values live in memory.
+constexpr std::uintmax_t kJournalLimit = 512 * 1024;  // bytes
+
+/// A file that is there but holds no readable store, an empty one included: a new store is never left empty.
+class Damaged : public std::runtime_error {
+public:
+    Damaged(const std::string& message, std::filesystem::path file)
+        : std::runtime_error(message), file(std::move(file)) {}
+
+    const std::filesystem::path& File() const { return file; }
+
+private:
+    std::filesystem::path file;
+};
+
+/// Loads the store from its file, creating it if need be. Throws Damaged for a damaged file, which it leaves as it is,
+/// and std::runtime_error when the file cannot be opened or made. Until then values live in memory.
 void Open(const std::filesystem::path& file);
+
+/// Moves a closed store and its journals to "<name>-damaged.<extension>", or "<name>-damaged-2.<extension>" and on
+/// when that is taken, and answers where. Nothing is deleted or overwritten.
+std::filesystem::path SetAside(const std::filesystem::path& file);
 
 /// Releases the file and forgets what was read from it.
 void Close();

@@ -4,11 +4,17 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Records.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Utf8.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Group.h"
 #include "game/common/storage/Encryption.h"
+#include "game/common/text/Translation.h"
 #include "game/common/web/LocationInfo.h"
 #include "game/profile/GameCars.h"
+#include "game/widgets/BlackFade.h"
+#include "game/widgets/LoadingScreen.h"
+#include "game/widgets/PopUps.h"
 
 namespace Ovyn {
 namespace {
@@ -17,6 +23,44 @@ constexpr std::string_view kPreference = "PDP";
 constexpr std::string_view kUnreadablePreference = "PDP-Unreadable";
 constexpr PlayerCurrency kFirstRunCurrency{.Gold = 6000, .Video = 1};
 constexpr int kShortestName = 3;
+constexpr float kRetrySeconds = 5;  // between tries of a save that failed
+
+bool hasToldCannotSave = false;
+
+/// Neither the loading screen nor a black fade covers the popups.
+bool ArePopupsInSight() {
+    if (!PopUps::Instance) return false;
+    const Ref<LoadingScreen> screen = LoadingScreen::HasInstance() ? LoadingScreen::Instance() : nullptr;
+    if (screen && screen->LoadingPanel && screen->LoadingPanel->Node().IsActive()) return false;
+    const Ref<Common::BlackFade> fade = Common::BlackFade::Instance();
+    return !fade || (!fade->IsBlackOn() && !fade->IsTweening());
+}
+
+/// Shows a message once it can be seen, after what the caller shows in reply to the same change.
+Task<> Tell(std::string titleKey, std::string messageKey) {
+    co_await NextFrame();
+    co_await Until(ArePopupsInSight);
+    PopUps::ShowSingleBttnPopup(Translation::GetFixed(titleKey), Translation::Get(messageKey), {},
+                                Translation::GetFixed("ok"), /*isMessageMultiline=*/true);
+}
+
+std::string KeptName(int number) {
+    return number == 1 ? std::string(kUnreadablePreference) : fmt::format("{}-{}", kUnreadablePreference, number);
+}
+
+/// Keeps a stored text that could not be read, unless it is kept already. False when it could not be kept.
+bool KeepAside(const std::string& stored) {
+    for (int number = 1; number <= DataManager::kKeptTexts; ++number) {
+        const std::string key = KeptName(number);
+        if (!Preferences::Has(key)) {
+            Log::Error("[DataManager]: The stored profile is kept as \"{}\".", key);
+            return Preferences::SetString(key, stored);
+        }
+        if (Preferences::GetString(key) == stored) return true;
+    }
+    Log::Error("[DataManager]: {} unreadable profiles are kept already; this run saves none.", DataManager::kKeptTexts);
+    return false;
+}
 
 int RandomNumber() {
     return Random::Range(22555, INT_MAX);
@@ -42,24 +86,58 @@ PlayerData FirstRunProfile() {
     return profile;
 }
 
-/// Absent members read as defaults, so a document of another kind would pass for a player who owns nothing.
-PlayerData ReadProfile(const Json& document) {
-    const Json members = ToJson(PlayerData());
-    const auto isKnown = [&members](const auto& entry) { return members.Has(entry.first); };
-    if (std::ranges::none_of(document.Entries(), isKnown)) throw std::runtime_error("Not a profile.");
-    return FromJson<PlayerData>(document);
+/// Takes out of the document the member that a reader's message names by its path ("Currency: Gold: ..."), and any
+/// object that it leaves empty. Answers the member's path, or nothing when the message names no member.
+std::string LeaveOut(Json& document, std::string_view message) {
+    std::vector<std::pair<Json*, std::string>> steps;  // each container on the way, and the key or index below it
+    Json* node = &document;
+    for (std::string_view rest = message;;) {
+        const std::size_t end = rest.find(": ");
+        const std::string segment(rest.substr(0, end));
+        const std::optional<int> index = ParseInt(segment);
+        if (node->IsObject() && node->Has(segment)) {
+            steps.emplace_back(node, segment);
+            node = &node->At(segment);
+        } else if (node->IsArray() && index && *index >= 0 && *index < std::ssize(node->Items())) {
+            steps.emplace_back(node, segment);
+            node = &node->Items()[*index];
+        } else {
+            break;
+        }
+        if (end == rest.npos) break;
+        rest.remove_prefix(end + 2);
+    }
+    std::string path;
+    for (const auto& [container, key] : steps) path += (path.empty() ? "" : ".") + key;
+    while (!steps.empty()) {
+        auto [container, key] = steps.back();
+        steps.pop_back();
+        if (container->IsObject()) {
+            container->Erase(key);
+        } else {
+            container->Items().erase(container->Items().begin() + *ParseInt(key));
+        }
+        if (container->Size() > 0 || container->IsArray()) break;
+    }
+    return path;
 }
 
-std::optional<PlayerData> StoredProfile() {
-    if (!Preferences::Has(kPreference)) return std::nullopt;
-    const std::string stored = Preferences::GetString(kPreference);
-    try {
-        return ReadProfile(Json::Parse(Encryption::Decrypt(stored)));
-    } catch (const std::exception&) {
-        // The parser's message would quote deciphered text.
-        Log::Error("[DataManager]: The stored profile cannot be read; it is kept as \"{}\".", kUnreadablePreference);
-        Preferences::SetString(kUnreadablePreference, stored);
-        return std::nullopt;
+/// Absent members read as defaults, so a document of another kind would pass for a player who owns nothing. A member
+/// that does not read is left out, alone, and named in `leftOut`.
+PlayerData ReadProfile(Json document, std::vector<std::string>& leftOut) {
+    const Json members = ToJson(PlayerData());
+    const auto isKnown = [&members](const auto& entry) { return members.Has(entry.first); };
+    while (true) {
+        if (!document.IsObject() || std::ranges::none_of(document.Entries(), isKnown)) {
+            throw std::runtime_error("Not a profile.");
+        }
+        try {
+            return FromJson<PlayerData>(document);
+        } catch (const JsonError& error) {
+            std::string member = LeaveOut(document, error.what());
+            if (member.empty()) throw;
+            leftOut.push_back(std::move(member));
+        }
     }
 }
 
@@ -78,6 +156,7 @@ bool Repair(PlayerData& profile) {
 
 void DataManager::Describe(Description<DataManager>& type) {
     type.Property("Data", &Data);
+    type.Property("HasUnsavedChanges", &HasUnsavedChanges);
     type.Method("SaveData", &SaveData);
     type.Method("UpdateGold", &UpdateGold);
     type.Method("UpdateVideo", &UpdateVideo);
@@ -94,17 +173,64 @@ PlayerData& DataManager::Data() {
 }
 
 void DataManager::LoadData() {
-    data = StoredProfile();
+    // What a failed save kept in memory is newer than the store.
+    if (data && hasUnsavedChanges) return;
+    bool isPartial = false;
+    data = StoredProfile(isPartial);
     if (!data) {
         data = FirstRunProfile();
-    } else if (Repair(*data)) {
+    } else if (Repair(*data) || isPartial) {
         SaveData();
     }
     CheckForPlayerLocation();
 }
 
-void DataManager::SaveData() {
-    Preferences::SetString(kPreference, Encryption::Encrypt(ToJson(Data()).Dump()));
+std::optional<PlayerData> DataManager::StoredProfile(bool& isPartial) {
+    if (!Preferences::Has(kPreference)) return std::nullopt;
+    const std::string stored = Preferences::GetString(kPreference);
+    std::vector<std::string> leftOut;
+    try {
+        PlayerData profile = ReadProfile(Json::Parse(Encryption::Decrypt(stored)), leftOut);
+        if (leftOut.empty()) return profile;
+        // The member's value is not logged: the log must not hold the deciphered profile.
+        Log::Error("[DataManager]: The stored profile's {} cannot be read and is left at its default.",
+                   Join(leftOut, ", "));
+        keepsStoredText = !KeepAside(stored);
+        isPartial = true;
+        return profile;
+    } catch (const std::exception&) {
+        // The parser's message would quote deciphered text.
+        Log::Error("[DataManager]: The stored profile cannot be read.");
+        keepsStoredText = !KeepAside(stored);
+        Tell("profile-unreadable-title", "profile-unreadable-msg");
+        return std::nullopt;
+    }
+}
+
+bool DataManager::SaveData() {
+    if (Store()) {
+        hasUnsavedChanges = false;
+        return true;
+    }
+    hasUnsavedChanges = true;
+    if (!std::exchange(hasToldCannotSave, true)) Tell("progress-unsaved-title", "progress-unsaved-msg");
+    if (!std::exchange(isRetrying, true)) RetrySaving();
+    return false;
+}
+
+/// One write of the whole profile, tried twice at once: a store that another program held a moment may take it then.
+bool DataManager::Store() {
+    if (keepsStoredText) return false;
+    const std::string text = Encryption::Encrypt(ToJson(Data()).Dump());
+    return Preferences::SetString(kPreference, text) || Preferences::SetString(kPreference, text);
+}
+
+Task<> DataManager::RetrySaving() {
+    while (hasUnsavedChanges) {
+        co_await UnscaledSeconds(kRetrySeconds);
+        if (hasUnsavedChanges && Store()) hasUnsavedChanges = false;
+    }
+    isRetrying = false;
 }
 
 std::shared_ptr<PlayerCar> DataManager::FindCar(std::string_view carId) {
@@ -130,10 +256,14 @@ void DataManager::RemoveCar(std::string_view carId) {
 bool DataManager::UpdateBalance(int& balance, int change) {
     const std::int64_t sum = std::int64_t{balance} + change;
     if (sum < 0 || sum > INT_MAX) return false;
-    balance = static_cast<int>(sum);
-    SaveData();
+    const int before = std::exchange(balance, static_cast<int>(sum));
+    const bool isSaved = SaveData();
+    if (!isSaved && change < 0) {
+        balance = before;
+        return false;
+    }
     OnCurrencyChange.Raise();
-    return true;
+    return isSaved;
 }
 
 Task<> DataManager::CheckForPlayerLocation() {

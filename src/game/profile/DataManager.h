@@ -8,16 +8,26 @@
 namespace Ovyn {
 
 /// Owns the player's profile. Whoever changes it saves it straight away.
+///
+/// Nothing the player had is lost to a store that fails. A save that fails keeps the profile in memory, is tried
+/// again every few seconds until it is stored, and tells the player, once in a run, that progress cannot be saved. A
+/// stored text that cannot be read is kept, under its own key, before anything else is stored, and the player is told.
 class DataManager : public Common::Singleton<DataManager> {
 public:
     static inline Event<> OnCurrencyChange;
 
     /// Loaded on first use.
     static PlayerData& Data();
-    /// Replaces the profile by the stored one, without what was lent for a run; or by a new player's.
-    /// A stored text that cannot be read is logged and kept under "PDP-Unreadable".
+    /// Replaces the profile by the stored one, without what was lent for a run; or by a new player's. A member that
+    /// cannot be read is left at its default, alone. A stored text that cannot be read, or not whole, is logged and
+    /// kept under "PDP-Unreadable", or "PDP-Unreadable-2" and on, up to kKeptTexts of them; when none is free, this
+    /// run saves nothing over it. While a save is still to be retried, the profile in memory is kept as it is.
     static void LoadData();
-    static void SaveData();
+    /// Stores the whole profile in one write, and answers whether it is stored. When it is not, the profile stays as
+    /// it is in memory, the retry stores it later, and the player has been told.
+    static bool SaveData();
+    /// A save failed and is still to be retried.
+    static bool HasUnsavedChanges() { return hasUnsavedChanges; }
 
     /// The first owned car with that id; none otherwise.
     static std::shared_ptr<PlayerCar> FindCar(std::string_view carId);
@@ -32,7 +42,8 @@ public:
     /// Nothing is left to do: the decal editor changes the car's record in place.
     static void SetCarDecals(std::string_view /*carId*/, const CarCustomization::CarCustomData& /*record*/) {}
 
-    /// Adds a signed amount, saves and announces it. False, changing nothing, when the balance cannot take it.
+    /// Adds a signed amount, saves and announces it. False, changing nothing, when the balance cannot take it. Also
+    /// false when the save fails: a spending is then undone, and a gain kept in memory for the retry.
     static bool UpdateGold(int change) { return UpdateBalance(Data().Currency.Gold, change); }
     static bool UpdateVideo(int change) { return UpdateBalance(Data().Currency.Video, change); }
 
@@ -41,12 +52,22 @@ public:
 
     static void Describe(Description<DataManager>& type);
 
+    static constexpr int kKeptTexts = 8;
+
 private:
     static bool UpdateBalance(int& balance, int change);
+    /// With `isPartial` set when a member had to be left out.
+    static std::optional<PlayerData> StoredProfile(bool& isPartial);
+    static bool Store();
+    static Task<> RetrySaving();
 
     void OnCreate() override;
 
     static inline std::optional<PlayerData> data;
+    static inline bool hasUnsavedChanges = false;
+    /// The stored text could not be kept aside, so nothing may be saved over it.
+    static inline bool keepsStoredText = false;
+    static inline bool isRetrying = false;
 };
 
 }  // namespace Ovyn

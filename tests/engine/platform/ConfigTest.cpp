@@ -36,6 +36,9 @@ TEST(Config, ABadFileIsRefusedWithItsNameAndTheKeyAtFault) {
         {R"({"Server": "localhost:99999"})", "Server"},
         {R"({"PingAddresses": "localhost"})", "PingAddresses"},
         {R"({"Cipher": {"VIKey": "short"}})", "Cipher: VIKey"},
+        {R"({"Cipher": {"VIKey": "مفتاحالم"}})", "Cipher: VIKey"},  // 8 letters, 16 bytes
+        {R"({"Cipher": {"HashKey": ""}})", "Cipher: HashKey"},
+        {R"({"Cipher": {"SaltKey": "ملح"}})", "Cipher: SaltKey"},
         {R"({"GeoIp": {"Hosts": []}})", "GeoIp: Hosts"},
         {R"({"Rendering": {"Shadows": "yes"}})", "Rendering: Shadows"},
         {R"({"Rendering": {"Scale": 0}})", "Rendering: Scale"},

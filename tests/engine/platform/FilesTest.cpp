@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include "engine/platform/DataFolder.h"
 #include "support/SceneTest.h"
@@ -39,6 +40,28 @@ TEST(DataFolder, OneThatCannotBeWrittenIsReported) {
 
     DataFolder::Open(folder.Path() / "new/data");
     EXPECT_TRUE(fs::is_empty(DataFolder::Path()));
+    DataFolder::Close();
+}
+
+TEST(DataFolder, AFolderInUseIsRefusedUntilItsCopyEnds) {
+    const TemporaryFolder folder;
+    DataFolder::Open(folder.Path());
+    const pid_t secondCopy = ::fork();
+    if (secondCopy == 0) {
+        try {
+            DataFolder::Open(folder.Path());
+        } catch (const DataFolder::InUse& error) {
+            ::_exit(std::string_view(error.what()).find(folder.Path().string()) == std::string_view::npos ? 2 : 0);
+        } catch (...) {
+        }
+        ::_exit(1);
+    }
+    int status = -1;
+    ::waitpid(secondCopy, &status, 0);
+    EXPECT_EQ(status, 0) << "the second copy should have been refused, with the folder's name";
+
+    DataFolder::Close();
+    DataFolder::Open(folder.Path());
     DataFolder::Close();
 }
 

@@ -1,7 +1,6 @@
 #include "engine/platform/Preferences.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -10,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Descriptor.h"
 #include "engine/platform/Files.h"
+#include "support/FullDisk.h"
 #include "support/SceneTest.h"
 
 namespace Ovyn {
@@ -25,24 +25,6 @@ protected:
 
     TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "preferences.db";
-};
-
-/// While it lives, no file of the process may grow beyond the given size.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) : previousHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &previous);
-        const rlimit limit{bytes, previous.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int);
 };
 
 constexpr std::size_t kProfileSize = 50'000;  // many database pages
@@ -128,11 +110,82 @@ TEST_F(PreferencesTest, AFullDiskIsLoggedAndKeepsTheOldValue) {
     EXPECT_EQ(Preferences::GetInt("later"), 1);
 }
 
-TEST_F(PreferencesTest, AForeignFileIsRefusedAndLeftAlone) {
-    const std::string foreign(4096, 'x');
-    Files::WriteText(file, foreign);
-    EXPECT_THAT([&] { Preferences::Open(file); }, ThrowsMessage<std::runtime_error>(HasSubstr(file.string())));
-    EXPECT_EQ(Files::ReadText(file), foreign);
+/// The bytes on disk of the store and of every file beside it.
+std::uintmax_t Footprint(const std::filesystem::path& folder) {
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) bytes += entry.file_size();
+    return bytes;
+}
+
+TEST_F(PreferencesTest, SavingForEverTakesNoMoreRoomThanItsJournal) {
+    constexpr std::size_t kSaves = 100;
+    Preferences::Open(file);
+    std::uintmax_t largest = 0;
+    for (std::size_t save = 0; save < kSaves; ++save) {
+        ASSERT_TRUE(Preferences::SetString("PDP", std::string(12'000, static_cast<char>('a' + save % 26))));
+        largest = std::max(largest, Footprint(folder.Path()));
+    }
+    EXPECT_LT(largest, 12'000 + Preferences::kJournalLimit);
+}
+
+/// The bytes of the largest file in the folder.
+std::uintmax_t Largest(const std::filesystem::path& folder) {
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) bytes = std::max(bytes, entry.file_size());
+    return bytes;
+}
+
+TEST_F(PreferencesTest, AFullDiskStillOpensAndTakesSavesAsLargeAsBefore) {
+    Preferences::Open(file);
+    Preferences::SetString("PDP", std::string(kProfileSize, 'p'));
+    Preferences::SetString("PDP", std::string(kProfileSize, 'q'));
+    Preferences::Close();
+
+    const FullDisk disk(Largest(folder.Path()));
+    Preferences::Open(file);
+    EXPECT_EQ(Preferences::GetString("PDP"), std::string(kProfileSize, 'q'));
+    for (int save = 0; save < 20; ++save) {
+        ASSERT_TRUE(Preferences::SetString("PDP", std::string(kProfileSize, static_cast<char>('a' + save)))) << save;
+    }
+    EXPECT_FALSE(Preferences::SetString("PDP", std::string(4 * kProfileSize, 'u')));
+    Preferences::Open(file);
+    EXPECT_EQ(Preferences::GetString("PDP"), std::string(kProfileSize, 'a' + 19));
+}
+
+/// Stores that a crash, a full disk or a flipped bit could leave behind.
+std::string Damage(std::string_view kind, const std::filesystem::path& file) {
+    Preferences::Open(file);
+    for (int key = 0; key < 20; ++key)
+        Preferences::SetString(fmt::format("key {}", key), std::string(kProfileSize, 'd'));
+    Preferences::Close();
+    std::string bytes = Files::ReadText(file);
+    if (kind == "empty") bytes.clear();
+    if (kind == "cut") bytes.resize(bytes.size() / 2);
+    if (kind == "foreign") bytes.assign(4096, 'x');
+    if (kind == "scribbled") bytes.replace(bytes.size() / 3, 4096, 4096, '\x5a');
+    std::filesystem::remove(file.string() + "-wal");
+    Files::WriteText(file, bytes);
+    return bytes;
+}
+
+TEST_F(PreferencesTest, ADamagedStoreIsRefusedAndThenSetAsideWhole) {
+    const std::vector<std::string> kinds = {"empty", "cut", "foreign", "scribbled"};
+    for (std::size_t number = 0; number < kinds.size(); ++number) {
+        const std::string damaged = Damage(kinds[number], file);
+        EXPECT_THAT([&] { Preferences::Open(file); }, ThrowsMessage<Preferences::Damaged>(HasSubstr(file.string())))
+            << kinds[number];
+        EXPECT_EQ(Files::ReadText(file), damaged) << kinds[number];
+
+        const std::filesystem::path aside = Preferences::SetAside(file);
+        const std::string count = number == 0 ? "" : fmt::format("-{}", number + 1);
+        EXPECT_EQ(aside, folder.Path() / fmt::format("preferences-damaged{}.db", count));
+        EXPECT_EQ(Files::ReadText(aside), damaged) << kinds[number];
+        EXPECT_FALSE(Files::Exists(file));
+    }
+
+    Preferences::Open(file);
+    EXPECT_FALSE(Preferences::Has("key 0"));
+    EXPECT_TRUE(Preferences::SetInt("lls", 1));
 }
 
 }  // namespace

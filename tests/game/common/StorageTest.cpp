@@ -4,6 +4,7 @@
 #include "game/common/settings/SoundSettings.h"
 #include "game/common/storage/Encryption.h"
 #include "game/common/storage/JsonFileUtil.h"
+#include "game/common/text/LanguageSelector.h"
 #include "game/common/values/Ranges.h"
 #include "support/GameTest.h"
 
@@ -89,6 +90,26 @@ TEST_F(SettingsTest, AGyroSensitivityBelowZeroIsRepaired) {
     EXPECT_EQ(GameSettings::GraphicsQuality(), GraphicsQualitySettings::Low);
     EXPECT_EQ(GameSettings::GyroSensitivity(), 1);
     EXPECT_EQ(StoredSettings()["GyroSensitivity"].AsFloat(), 1);
+}
+
+TEST_F(SettingsTest, StoredNumbersOutsideTheChoicesReadAsTheDefaults) {
+    Preferences::SetString("Game-Settings",
+                           R"({"GraphicsQuality": -1, "SpeedUnit": 7, "CarInput": 9, "TransmissionType": 2})");
+    EXPECT_EQ(GameSettings::GraphicsQuality(), GraphicsQualitySettings::Mid);
+    EXPECT_EQ(GameSettings::SpeedUnit(), SpeedUnits::KMH);
+    EXPECT_EQ(GameSettings::CarInput(), CarInputType::Buttons);
+    EXPECT_EQ(GameSettings::CarTransmission(), CarTransmissionType::Automatic);
+
+    GameSettings::Unload();
+    Preferences::SetString("Game-Settings", R"({"SpeedUnit": 1, "CarInput": 2, "TransmissionType": 1})");
+    EXPECT_EQ(GameSettings::SpeedUnit(), SpeedUnits::MPH);
+    EXPECT_EQ(GameSettings::CarInput(), CarInputType::Gyro);
+    EXPECT_EQ(GameSettings::CarTransmission(), CarTransmissionType::Manual);
+
+    for (const int stored : {7, -1}) {
+        Preferences::SetInt("Language", stored);
+        EXPECT_EQ(LanguageSelector::SelectedLanguage(), LanguageSelector::Languages::Arabic) << stored;
+    }
 }
 
 TEST_F(SettingsTest, UnreadableSettingsAreLoggedOnceAndReplacedByTheNextWrite) {

@@ -4,6 +4,7 @@
 #include "game/profile/CustomizationCatalogues.h"
 #include "game/profile/DataManager.h"
 #include "game/profile/GameCars.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 
 namespace Ovyn {
@@ -88,18 +89,83 @@ TEST_F(ProfileTest, WhatIsMissingOrTooShortIsMadeUp) {
     EXPECT_EQ(profile.PlayerCars.at(0)->CustomData->WheelCustoms[0]->RimSize, 20);
 }
 
-TEST_F(ProfileTest, AnUnreadableProfileIsKeptAsideAndTheGameStartsAfresh) {
+std::string KeptName(int number) {
+    return number == 1 ? "PDP-Unreadable" : fmt::format("PDP-Unreadable-{}", number);
+}
+
+TEST_F(ProfileTest, EachUnreadableProfileIsKeptAsideAndTheGameStartsAfresh) {
     const std::string whole = Encryption::Encrypt(R"({"UserName": "Somebody", "Currency": {"Gold": 123456}})");
-    for (const std::string& stored :
-         {whole.substr(0, 30), whole.substr(0, 64), std::string(64, 'A'), std::string(), Encryption::Encrypt("[1]"),
-          Encryption::Encrypt("null"), Encryption::Encrypt(R"({"Volume": 3})"),
-          Encryption::Encrypt(R"({"Currency": {"Gold": 1e30}})")}) {
-        Preferences::SetString("PDP", stored);
-        DataManager::LoadData();
-        EXPECT_TRUE(Logged("The stored profile cannot be read")) << stored;
-        EXPECT_EQ(DataManager::Data().Currency.Gold, 6000);
-        EXPECT_EQ(Preferences::GetString("PDP-Unreadable", "missing"), stored);
+    const std::vector<std::string> unreadable = {whole.substr(0, 30),
+                                                 whole.substr(0, 64),
+                                                 std::string(64, 'A'),
+                                                 std::string(),
+                                                 Encryption::Encrypt("[1]"),
+                                                 Encryption::Encrypt("null"),
+                                                 Encryption::Encrypt(R"({"Volume": 3})"),
+                                                 Encryption::Encrypt(R"({"Currency": {"Gold": 1e30}})")};
+    ASSERT_EQ(std::ssize(unreadable), DataManager::kKeptTexts);
+    for (const std::string& stored : unreadable) {
+        for (int start = 0; start < 2; ++start) {  // the same text again takes no other place
+            Preferences::SetString("PDP", stored);
+            DataManager::LoadData();
+            EXPECT_TRUE(Logged("The stored profile cannot be read")) << stored;
+            EXPECT_EQ(Logged("The stored profile is kept as"), start == 0) << stored;
+            EXPECT_EQ(DataManager::Data().Currency.Gold, 6000);
+            EXPECT_TRUE(DataManager::SaveData());
+        }
     }
+    for (int number = 1; number <= DataManager::kKeptTexts; ++number) {
+        EXPECT_EQ(Preferences::GetString(KeptName(number), "missing"), unreadable[number - 1]) << number;
+    }
+
+    // With no place left, nothing is saved over the last one.
+    Preferences::SetString("PDP", whole.substr(0, 40));
+    DataManager::LoadData();
+    EXPECT_TRUE(Logged("The stored profile cannot be read"));
+    EXPECT_TRUE(Logged("are kept already; this run saves none"));
+    EXPECT_FALSE(DataManager::SaveData());
+    EXPECT_EQ(Preferences::GetString("PDP"), whole.substr(0, 40));
+}
+
+TEST_F(ProfileTest, AWronglyTypedMemberCostsThatMemberAlone) {
+    const std::string stored = Encryption::Encrypt(
+        R"({"UserName": "Somebody", "Currency": {"Gold": 5.5, "Video": 3}, "SelectedPlayerBadge": "gold",
+            "PlayerCars": [{"CarId": "Suv", "IsTemp": "no"}, {"CarId": "Hatch"}], "PlayerBadges": [{"Badge": 4}]})");
+    Preferences::SetString("PDP", stored);
+    DataManager::LoadData();
+    const PlayerData& profile = DataManager::Data();
+    EXPECT_EQ(profile.UserName, "Somebody");
+    EXPECT_EQ(profile.Currency.Gold, 0);
+    EXPECT_EQ(profile.Currency.Video, 3);
+    EXPECT_EQ(profile.SelectedPlayerBadge, Badges::None);
+    ASSERT_EQ(profile.PlayerCars.size(), 2);
+    EXPECT_EQ(profile.PlayerCars[0]->CarId, "Suv");
+    EXPECT_EQ(profile.PlayerBadges.size(), 1);
+    EXPECT_TRUE(Logged("Currency.Gold, SelectedPlayerBadge, PlayerCars.0.IsTemp cannot be read"));
+    EXPECT_TRUE(Logged("The stored profile is kept as \"PDP-Unreadable\""));
+    EXPECT_EQ(Preferences::GetString("PDP-Unreadable"), stored);
+    EXPECT_EQ(Stored()["Currency"]["Video"].AsInt(), 3);
+}
+
+TEST_F(ProfileTest, ASaveThatFailsIsRetriedUntilItIsStored) {
+    DataManager::LoadData();
+    ASSERT_TRUE(DataManager::SaveData());
+    {
+        const FullDisk disk(0);
+        EXPECT_FALSE(DataManager::UpdateGold(-100));
+        EXPECT_EQ(DataManager::Data().Currency.Gold, 6000) << "a spending that is not saved is undone";
+        EXPECT_FALSE(DataManager::UpdateGold(250));
+        EXPECT_EQ(DataManager::Data().Currency.Gold, 6250) << "a gain is kept for the retry";
+        EXPECT_TRUE(DataManager::HasUnsavedChanges());
+        DataManager::LoadData();
+        EXPECT_EQ(DataManager::Data().Currency.Gold, 6250) << "what was not saved is newer than the store";
+        RunFrames(400);
+        EXPECT_TRUE(DataManager::HasUnsavedChanges());
+        EXPECT_TRUE(Logged("Could not save \"PDP\""));
+    }
+    RunFrames(400);
+    EXPECT_FALSE(DataManager::HasUnsavedChanges());
+    EXPECT_EQ(Stored()["Currency"]["Gold"].AsInt(), 6250);
 }
 
 TEST_F(ProfileTest, ABalanceNeverGoesBelowZeroOrWraps) {

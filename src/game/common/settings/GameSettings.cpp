@@ -9,6 +9,20 @@ namespace {
 
 constexpr std::string_view kPreference = "Game-Settings";
 
+/// A stored number that is none of the enumeration's choices, from 0 to `last`, reads as the default.
+template <class Enum>
+void KeepAChoice(Enum& field, Enum last) {
+    const int stored = static_cast<int>(field);
+    if (stored < 0 || stored > static_cast<int>(last)) field = Enum{};
+}
+
+void KeepChoices(GameSettingsData& settings) {
+    KeepAChoice(settings.GraphicsQuality, GraphicsQualitySettings::Low);
+    KeepAChoice(settings.SpeedUnit, SpeedUnits::MPH);
+    KeepAChoice(settings.CarInput, CarInputType::Gyro);
+    KeepAChoice(settings.TransmissionType, CarTransmissionType::Manual);
+}
+
 }  // namespace
 
 void GameSettingsData::Describe(Description<GameSettingsData>& type) {
@@ -30,6 +44,7 @@ void GameSettings::Init() {
     if (!Preferences::Has(kPreference)) return Save();
     try {
         _settings = FromJson<GameSettingsData>(Json::Parse(Preferences::GetString(kPreference)));
+        KeepChoices(_settings);
     } catch (const JsonError& error) {
         Log::Error("[GameSettings]: The stored settings cannot be read, using the defaults: {}", error.what());
     }
@@ -40,7 +55,7 @@ void GameSettings::Save() {
 }
 
 float GameSettings::GyroSensitivity() {
-    if (Loaded().GyroSensitivity <= 0) SetGyroSensitivity(1);
+    if (!(Loaded().GyroSensitivity > 0)) SetGyroSensitivity(1);  // also a stored number that is none
     return _settings.GyroSensitivity;
 }
 

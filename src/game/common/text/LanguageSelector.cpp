@@ -46,8 +46,9 @@ void LanguageSelector::Describe(Description<LanguageSelector>& type) {
     type.Method("SwapTextValue", &LanguageSelector::SwapTextValue).Mark(ButtonAttribute{"Swap Text"});
 }
 
+// A stored number other than English's reads as the default, Arabic.
 LanguageSelector::Languages LanguageSelector::SelectedLanguage() {
-    return static_cast<Languages>(Preferences::GetInt(kPreference));
+    return Preferences::GetInt(kPreference) == kEnglish ? Languages::English : Languages::Arabic;
 }
 
 void LanguageSelector::SetSelectedLanguage(Languages language) {

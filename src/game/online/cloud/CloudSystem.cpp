@@ -23,8 +23,15 @@ Json ReadSessions() {
         for (const auto& [server, session] : sessions.Entries()) FromJson<Session>(session);
         return sessions;
     } catch (const std::exception&) {
-        // The parser's message would quote the file, token and all.
-        Log::Warning("[Cloud] {} cannot be read; signing in anew.", SessionsFile().string());
+        // The parser's message would quote the file, token and all. The file is kept: it may be all that is left of
+        // the player's identity.
+        try {
+            const std::filesystem::path aside = Files::SetAside(SessionsFile());
+            Log::Warning("[Cloud] {} cannot be read; it is kept as {}, and the game signs in anew.",
+                         SessionsFile().string(), aside.string());
+        } catch (const std::filesystem::filesystem_error& error) {
+            Log::Error("[Cloud] {} cannot be read, nor kept aside: {}", SessionsFile().string(), error.what());
+        }
         return {};
     }
 }
