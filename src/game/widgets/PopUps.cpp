@@ -116,10 +116,10 @@ PopUps* PopUps::Open(Layout layout, const std::string& title, const std::string&
 void PopUps::RegisterBack(VoidCallback action) {
     const auto handler = std::make_shared<VoidCallback>(TiedTo(*this, std::move(action)));
     backHandler = handler;
-    BackManager::RegisterBack([handler] { (*handler)(); });
+    BackManager::RegisterLastingBack([handler] { (*handler)(); });
 }
 
-// The single button is a back action, unless a scene load has taken the message's handler off the stack.
+// The single button is a back action, unless the stack was emptied under the message.
 void PopUps::Acknowledge() {
     if (!backHandler.expired()) {
         BackManager::PerformBack();
