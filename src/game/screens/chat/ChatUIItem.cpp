@@ -69,6 +69,9 @@ void ChatUIItem::SetAsLocalMsg(bool isLocalMsg) {
     if (LanguageSelector::IsArabic()) MsgTxt->Alignment = TextAlignment::Left;
     MsgTimeTxt->Alignment = isLocalMsg ? TextAlignment::Left : TextAlignment::Right;
 
+    // Read before the row is first turned: a row filled while its chat is closed is not created yet.
+    Frame* name = SenderNameTxt->Node().Get<Frame>();
+    if (name && !nameBesideFlag) nameBesideFlag = name->Inset.Left;
     if (std::exchange(lastLocalState, isLocalMsg) != isLocalMsg) {
         for (Frame* frame : BackgroundRect->Node().GetAllInChildren<Frame>(Inactive::Include)) {
             frame->FlipHorizontally();
@@ -76,9 +79,7 @@ void ChatUIItem::SetAsLocalMsg(bool isLocalMsg) {
         std::swap(MsgTxt->Margin.Left, MsgTxt->Margin.Right);
     }
     // The player's own rows have no flag, so their name lines up with the text below it.
-    if (Frame* name = SenderNameTxt->Node().Get<Frame>()) {
-        (isLocalMsg ? name->Inset.Right : name->Inset.Left) = isLocalMsg ? 0 : nameBesideFlag;
-    }
+    if (name) (isLocalMsg ? name->Inset.Right : name->Inset.Left) = isLocalMsg ? 0 : *nameBesideFlag;
 }
 
 void ChatUIItem::UpdateTime() {
@@ -86,7 +87,6 @@ void ChatUIItem::UpdateTime() {
 }
 
 void ChatUIItem::OnCreate() {
-    if (const Frame* name = SenderNameTxt->Node().Get<Frame>()) nameBesideFlag = name->Inset.Left;
     ReportBttn->OnClick.Subscribe(*this, [this] { ShowPage(Page::AreYouSure); });
     CancelBttn->OnClick.Subscribe(*this, [this] { ShowPage(Page::Message); });
     YesBttn->OnClick.Subscribe(*this, &ChatUIItem::Report);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -70,8 +71,8 @@ private:
     void Report();
 
     bool lastLocalState = false;
-    /// The name's inset on the side of the flag, in others' rows.
-    float nameBesideFlag = 0;
+    /// The name's inset on the side of the flag, in others' rows, as the template lays them out.
+    std::optional<float> nameBesideFlag;
     DateTime timeReceived;
     std::string senderId;
     std::string messagePath;
