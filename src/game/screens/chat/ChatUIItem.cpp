@@ -1,5 +1,6 @@
 #include "game/screens/chat/ChatUIItem.h"
 
+#include "engine/text/Shaping.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,7 @@
 #include "game/profile/setup/GameResources.h"
 #include "game/screens/chat/CloudChatManager.h"
 #include "game/screens/chat/CloudChatUi.h"
+#include "game/widgets/controls/SmallWidgets.h"
 
 namespace Ovyn::Common::Chat {
 namespace {
@@ -46,10 +48,10 @@ void ChatUIItem::SetData(bool isLocal, DateTime timeSent, const std::string& sen
     ShowPage(Page::Message);
     MessageId = msgId;
     SenderNameTxt->Color = isLocal ? LocalSenderTextColor : senderNameColor;
-    SenderNameTxt->SetText(isLocal ? LocalizedString("أنت", "You").GetValueFixed() : senderName);
+    OneLineText::Show(*SenderNameTxt, isLocal ? LocalizedString("أنت", "You").GetValue() : senderName);
     SetActive(PlayerFlagImg, !isLocal);
     if (!isLocal) PlayerFlagImg->Sprite = CountryFlags::GetFlag(senderFlag);
-    MsgTxt->SetText(ReadableText(msgText));
+    MsgTxt->SetText(ReadableText(Shaping::Drawable(msgText, Font::Sans())));
     timeReceived = timeSent;
     UpdateTime();
     ShowBadge(playerBadge);

@@ -51,7 +51,7 @@ public:
 
     static void Describe(Description<ChatUIItem>& type);
 
-    /// `senderName` is ready for a label; `msgText` is as it was written.
+    /// `senderName` and `msgText` are as they were written.
     void SetData(bool isLocal, DateTime timeSent, const std::string& senderName, const std::string& senderFlag,
                  int playerBadge, const std::string& msgText, const std::string& msgId, const Color& senderNameColor,
                  const std::string& sender, const std::string& path);

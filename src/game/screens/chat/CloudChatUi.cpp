@@ -63,10 +63,9 @@ void CloudChatUi::OnStart() {
 
 void CloudChatUi::AddChatMessage(const ChatMessage& msg) {
     if (!pool || std::ranges::find(HiddenMessages, msg.Id()) != HiddenMessages.end()) return;
-    pool->GetObject()->SetData(msg.SenderUserId == DataManager::Data().UserId, msg.TimeSent,
-                               StringExtension::FixPlayerText(msg.SenderName), msg.SenderFlag,
-                               Common::Chat::ChatUIItem::kNoBadge, msg.Message, msg.Id(), kSenderNameColor,
-                               msg.SenderUserId, msg.MessagePath);
+    pool->GetObject()->SetData(msg.SenderUserId == DataManager::Data().UserId, msg.TimeSent, msg.SenderName,
+                               msg.SenderFlag, Common::Chat::ChatUIItem::kNoBadge, msg.Message, msg.Id(),
+                               kSenderNameColor, msg.SenderUserId, msg.MessagePath);
     for (const Ref<ChatBttn>& outer : OuterBttns) {
         if (outer) outer->Preview(msg);
     }
