@@ -15,6 +15,7 @@
 #include "game/screens/rooms/RoomNameLabel.h"
 #include "game/screens/rooms/RoomPlayersStats.h"
 #include "game/widgets/PopUps.h"
+#include "support/Fingers.h"
 #include "support/OnlineTest.h"
 
 namespace Ovyn {
@@ -134,6 +135,22 @@ TEST_F(RoomBrowserTest, CreatingNeedsANameAndForAPrivateRoomFourDigits) {
     Settle();
     ASSERT_TRUE(guest.InRoom());
     EXPECT_EQ(guest.CurrentRoom()->MaxPlayers, 6);
+}
+
+TEST_F(RoomBrowserTest, EveryPinFieldTakesDigitsOfEitherFormAndNothingElse) {
+    Hosts({"Secret", "Salem", 1, 1, 4, "City", true, "1234"});
+    Open();
+    const auto type = [](TextInput& field) {
+        field.Focus();
+        Fingers::Type("a \u0661\u0662");
+        EXPECT_EQ(field.Text(), "12") << field.Node().Path();
+    };
+    Rows().at(0)->JoinBttn->Click();
+    type(*Rows().at(0)->PinInput);
+    browser->MainCreateRoomButton->Click();
+    browser->PrivateRoomToggle->SetOn(true);
+    RunFrames(2);
+    type(*browser->RoomPinInput);
 }
 
 TEST_F(RoomBrowserTest, AWrongPinLeavesTheFieldOpenAndTheRightOneJoins) {
