@@ -79,8 +79,9 @@ void CloudChatUi::ScrollToBottom() {
 void CloudChatUi::Open() {
     Root->SetActive(true);
     ScrollToBottom();
-    if (OnOpen) OnOpen();
+    // Registered first, so that what the opening hook shows lies above the chat.
     BackManager::RegisterBack(TiedTo(*this, [this] { Close(); }));
+    if (OnOpen) OnOpen();
 }
 
 void CloudChatUi::Close() {
