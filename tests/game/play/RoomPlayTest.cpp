@@ -232,6 +232,7 @@ TEST_F(RoomPlayTest, MessagesThatCameWhileTheChatWasClosedShowTheSenderBesideThe
     Arrive();
     InGameRelayChat& chat = *Scenes::FindFirst<InGameRelayChat>();
     const int view = chat.Node().Get<NetworkView>()->ViewId();
+    EXPECT_TRUE(chat.NoMessages->IsActiveSelf());
     for (const char* text : {"salam", "ahlan"}) {
         host.Call({view, "ReceiveMessage", {host.LocalPlayer()->UserId + "++Ovyn++JO", 0, "Salem", -1, text}},
                   CallTarget::AllViaServer);
@@ -242,6 +243,7 @@ TEST_F(RoomPlayTest, MessagesThatCameWhileTheChatWasClosedShowTheSenderBesideThe
 
     const auto rows = chat.MessagesParent->GetAllInChildren<Common::Chat::ChatUIItem>();
     ASSERT_EQ(rows.size(), 2);
+    EXPECT_FALSE(chat.NoMessages->IsActive());
     for (const Common::Chat::ChatUIItem* row : rows) {
         const Rect name = Frame::Of(*row->SenderNameTxt).ScreenRect();
         const Rect flag = Frame::Of(*row->PlayerFlagImg).ScreenRect();

@@ -102,6 +102,18 @@ TEST_F(PublicChatTest, MessagesThatCameWhileTheChatWasClosedShowTheSenderBesideT
     }
 }
 
+TEST_F(PublicChatTest, AnEmptyChatSaysHowToBeginUntilAMessageShows) {
+    OpenScreen();
+    EXPECT_TRUE(chat->NoMessages->IsActive());
+    Receive("hello");
+    RunFrames(1);
+    EXPECT_FALSE(chat->NoMessages->IsActive());
+    Rows()[0]->ReportBttn->Click();
+    Rows()[0]->YesBttn->Click();
+    RunFor(3.1f);
+    EXPECT_TRUE(chat->NoMessages->IsActive());
+}
+
 // Another client need not keep to what our input lets through.
 TEST_F(PublicChatTest, AMessageShowsOnlyWhatTheFontsDrawAndNoDirectionControls) {
     OpenScreen();

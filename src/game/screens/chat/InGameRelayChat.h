@@ -36,6 +36,8 @@ public:
     Ref<ScrollView> MessagesScroll;
     Ref<Scrollbar> MessagesScrollbar;
     int MaxDisplayedMessages = 30;
+    /// Optional: says what to do until the room's first message.
+    Ref<SceneObject> NoMessages;
 
     /// What only a room needs: the tabs, and the room's page.
     std::vector<Ref<SceneObject>> ChatUiItems;
@@ -51,6 +53,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnLateFrame() override;
 
     void SetUpRoomChat();
     void KeepOnlyPublicChat();
