@@ -21,8 +21,10 @@ void SetMessage(Label* label, const std::string& text) {
     SetActive(label, !text.empty());
 }
 
+// In the words of the current language, as every other popup's button.
 void ShowError(const std::string& message, VoidCallback onSubmit) {
-    PopUps::ShowSingleBttnPopup(Translation::GetFixed("error-title"), message, std::move(onSubmit), "OK");
+    PopUps::ShowSingleBttnPopup(Translation::GetFixed("error-title"), message, std::move(onSubmit),
+                                Translation::GetFixed("ok"));
 }
 
 }  // namespace
