@@ -21,7 +21,7 @@ constexpr int kChangePrice = 3000;
 constexpr int kShortestName = 3;      // a shorter one is replaced when the profile is next loaded
 constexpr float kAutoSaveDelay = 10;  // s
 
-const LocalizedString kTitle{"تغيير اسم اللاعب؟", "Change Player Name?"};
+const LocalizedString kTitle{"تغيير اسم اللاعب؟", "Change player name?"};
 const LocalizedString kFreeChange{
     "يمكنك تغيير اسم اللاعب الخاص بك مجاناً للمرة الأولى فقط. التغييرات اللاحقة ستكون مقابل 3000 ذهب.",
     "Your player name can be changed for free only once. Next change will cost 3000 gold."};
