@@ -17,6 +17,8 @@
 #include "game/screens/chat/ChatUIItem.h"
 #include "game/screens/chat/InGameRelayChat.h"
 #include "game/vehicle/controller/TolvexCarControllerV.h"
+#include "game/widgets/BackManager.h"
+#include "game/widgets/controls/SmallWidgets.h"
 #include "support/OnlineTest.h"
 
 namespace Ovyn {
@@ -227,12 +229,17 @@ TEST_F(RoomPlayTest, ABotIsTheRoomsAloneAndIsDrivenHereOnceWeAreMaster) {
     Logged("WaypointsContainer has not been assigned");  // No mode is there to direct it.
 }
 
-// What the room said before the chat was first opened is all that the player then reads.
+// What the room said while the chat was closed is all that the player then reads.
 TEST_F(RoomPlayTest, MessagesThatCameWhileTheChatWasClosedShowTheSenderBesideTheFlag) {
     Arrive();
     InGameRelayChat& chat = *Scenes::FindFirst<InGameRelayChat>();
     const int view = chat.Node().Get<NetworkView>()->ViewId();
-    EXPECT_TRUE(chat.NoMessages->IsActiveSelf());
+    const EmptyListNotice& notice = *chat.MessagesParent->Parent()->Parent()->Get<EmptyListNotice>();
+    chat.ChatBttn->Click();
+    Play(1);
+    EXPECT_TRUE(notice.Notice->IsActive());
+    BackManager::PerformBack();
+    Play(1);
     for (const char* text : {"salam", "ahlan"}) {
         host.Call({view, "ReceiveMessage", {host.LocalPlayer()->UserId + "++Ovyn++JO", 0, "Salem", -1, text}},
                   CallTarget::AllViaServer);
@@ -243,7 +250,7 @@ TEST_F(RoomPlayTest, MessagesThatCameWhileTheChatWasClosedShowTheSenderBesideThe
 
     const auto rows = chat.MessagesParent->GetAllInChildren<Common::Chat::ChatUIItem>();
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_FALSE(chat.NoMessages->IsActive());
+    EXPECT_FALSE(notice.Notice->IsActiveSelf());
     for (const Common::Chat::ChatUIItem* row : rows) {
         const Rect name = Frame::Of(*row->SenderNameTxt).ScreenRect();
         const Rect flag = Frame::Of(*row->PlayerFlagImg).ScreenRect();

@@ -6,6 +6,7 @@
 #include "game/profile/DataManager.h"
 #include "game/screens/chat/CloudChatManager.h"
 #include "game/screens/chat/CloudChatUi.h"
+#include "game/widgets/controls/SmallWidgets.h"
 #include "support/CloudGameTest.h"
 #include "support/CloudSupport.h"
 #include "support/Needed.h"
@@ -45,6 +46,9 @@ protected:
     void Receive(const std::string& text) {
         chat->AddChatMessage({"sara", "Sara", "JO", text, Common::UDateTime(++clock)});
     }
+
+    /// What the chat says while it is empty.
+    SceneObject& Notice() const { return *chat->Node().GetInChildren<EmptyListNotice>()->Notice; }
 
     std::vector<ChatUIItem*> Rows() const { return chat->MessagesParent->GetAllInChildren<ChatUIItem>(); }
 
@@ -104,14 +108,14 @@ TEST_F(PublicChatTest, MessagesThatCameWhileTheChatWasClosedShowTheSenderBesideT
 
 TEST_F(PublicChatTest, AnEmptyChatSaysHowToBeginUntilAMessageShows) {
     OpenScreen();
-    EXPECT_TRUE(chat->NoMessages->IsActive());
+    EXPECT_TRUE(Notice().IsActive());
     Receive("hello");
     RunFrames(1);
-    EXPECT_FALSE(chat->NoMessages->IsActive());
+    EXPECT_FALSE(Notice().IsActive());
     Rows()[0]->ReportBttn->Click();
     Rows()[0]->YesBttn->Click();
     RunFor(3.1f);
-    EXPECT_TRUE(chat->NoMessages->IsActive());
+    EXPECT_TRUE(Notice().IsActive());
 }
 
 // Another client need not keep to what our input lets through.

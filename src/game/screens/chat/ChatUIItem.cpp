@@ -34,12 +34,6 @@ std::string ReadableText(const std::string& text) {
     return isMasked ? ProfanityFilter::ReplaceProfanity(text) : text;
 }
 
-void ShowWhetherEmpty(SceneObject* notice, const SceneObject& messages) {
-    if (!notice) return;
-    const std::vector<SceneObject*> rows = messages.Children();
-    notice->SetActive(std::ranges::none_of(rows, [](const SceneObject* row) { return row->IsActiveSelf(); }));
-}
-
 void ChatUIItem::Describe(Description<ChatUIItem>& type) {
     type.Base<PoolObjectBase>();
     OVYN_FIELDS(type, BackgroundImg, BackgroundGradient, BackgroundRect, LayoutGroup, SenderNameTxt, PlayerFlagImg,

@@ -21,9 +21,6 @@ namespace Ovyn::Common::Chat {
 /// The text of a message as this player may read it: admins see what was sent.
 std::string ReadableText(const std::string& text);
 
-/// Shows `notice`, which says how a chat begins, exactly while no row under `messages` shows a message.
-void ShowWhetherEmpty(SceneObject* notice, const SceneObject& messages);
-
 /// One message of either chat, with its report and admin buttons.
 class ChatUIItem : public PoolObjectBase {
 public:

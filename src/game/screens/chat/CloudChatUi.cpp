@@ -44,7 +44,7 @@ constexpr float kScrollSeconds = 0.3f;
 
 void CloudChatUi::Describe(Description<CloudChatUi>& type) {
     OVYN_FIELDS(type, MessagesDbPath, MaxDisplayedMessages, MaxMessageCharacters, Root, MessagesScroll, MessagesParent,
-                MessageTemplate, MessageInput, MessageCharactersCounterText, SendMessageBttn, OuterBttns, NoMessages);
+                MessageTemplate, MessageInput, MessageCharactersCounterText, SendMessageBttn, OuterBttns);
     OVYN_STATE(type, HiddenMessages);
 }
 
@@ -59,10 +59,6 @@ void CloudChatUi::OnStart() {
     }
     SetActive(Root, false);
     CloudChatManager::StartChat(MessagesDbPath, *this, [this](const ChatMessage& message) { AddChatMessage(message); });
-}
-
-void CloudChatUi::OnLateFrame() {
-    if (MessagesParent) Common::Chat::ShowWhetherEmpty(NoMessages, *MessagesParent);
 }
 
 void CloudChatUi::AddChatMessage(const ChatMessage& msg) {

@@ -49,8 +49,6 @@ public:
     Ref<Label> MessageCharactersCounterText;
     Ref<Button> SendMessageBttn;
     std::vector<Ref<ChatBttn>> OuterBttns;
-    /// Optional: says what to do while there is no message.
-    Ref<SceneObject> NoMessages;
 
     VoidCallback OnOpen;
     VoidCallback OnClose;
@@ -62,8 +60,6 @@ public:
 
 private:
     void OnStart() override;
-    /// Reported and deleted messages leave the list as well.
-    void OnLateFrame() override;
 
     void Open();
     void Close();

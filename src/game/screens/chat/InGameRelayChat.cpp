@@ -34,7 +34,7 @@ constexpr float kScrollSeconds = 0.1f;
 void InGameRelayChat::Describe(Description<InGameRelayChat>& type) {
     OVYN_FIELDS(type, RootPanel, ChatBttn, UIAnimator, NewMessagesIndicator, NewMessagesCounterText, MessageInputField,
                 MessageCharactersCounterText, SendBttn, MessageTemplate, MessagesParent, MessagesScroll,
-                MessagesScrollbar, MaxDisplayedMessages, ChatUiItems, PublicChatRoot, NoMessages);
+                MessagesScrollbar, MaxDisplayedMessages, ChatUiItems, PublicChatRoot);
     OVYN_STATE(type, unreadMessages, chatOpened);
 }
 
@@ -65,10 +65,6 @@ void InGameRelayChat::ReceiveMessage(const std::string& userId, int index, const
     ShowNewest();
     if (!chatOpened) ++unreadMessages;
     ShowUnread();
-}
-
-void InGameRelayChat::OnLateFrame() {
-    if (pool) ShowWhetherEmpty(NoMessages, *MessagesParent);
 }
 
 void InGameRelayChat::SendMessage() {

@@ -36,8 +36,6 @@ public:
     Ref<ScrollView> MessagesScroll;
     Ref<Scrollbar> MessagesScrollbar;
     int MaxDisplayedMessages = 30;
-    /// Optional: says what to do until the room's first message.
-    Ref<SceneObject> NoMessages;
 
     /// What only a room needs: the tabs, and the room's page.
     std::vector<Ref<SceneObject>> ChatUiItems;
@@ -53,7 +51,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnLateFrame() override;
 
     void SetUpRoomChat();
     void KeepOnlyPublicChat();

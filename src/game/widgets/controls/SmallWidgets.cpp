@@ -68,6 +68,16 @@ void OneLineText::Fit(float room) {
     label.SetText(shortened(fits));
 }
 
+void EmptyListNotice::Describe(Description<EmptyListNotice>& type) {
+    OVYN_FIELDS(type, List, Notice);
+}
+
+void EmptyListNotice::OnLateFrame() {
+    if (!List || !Notice) return;
+    const std::vector<SceneObject*> rows = List->Children();
+    Notice->SetActive(std::ranges::none_of(rows, [](const SceneObject* row) { return row->IsActiveSelf(); }));
+}
+
 namespace UI {
 
 void SliderValueLabel::Describe(Description<SliderValueLabel>& type) {

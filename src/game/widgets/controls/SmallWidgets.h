@@ -36,6 +36,19 @@ private:
     float fittedTo = -1;
 };
 
+/// Shows `Notice`, which says what to do, exactly while no row of `List` shows. Its own object stays active, so that
+/// it notices rows going as well as coming, also those that a row hides itself.
+class EmptyListNotice : public Component {
+public:
+    Ref<SceneObject> List;
+    Ref<SceneObject> Notice;
+
+    static void Describe(Description<EmptyListNotice>& type);
+
+private:
+    void OnLateFrame() override;
+};
+
 namespace UI {
 
 /// Shows the value of the slider on its object.
