@@ -78,4 +78,8 @@ const Glyph& Font::Find(char32_t character, FontStyle style) const {
     return entry->second;
 }
 
+bool Font::Has(char32_t character) const {
+    return Find(character).Face && (bold.faces.empty() || Find(character, FontStyle::Bold).Face);
+}
+
 }  // namespace Ovyn

@@ -40,6 +40,8 @@ public:
     ~Font();
 
     const Glyph& Find(char32_t character, FontStyle style = FontStyle::Normal) const;
+    /// Whether every style of the font draws the character.
+    bool Has(char32_t character) const;
 
 private:
     struct Chain {

@@ -127,6 +127,19 @@ bool IsRightToLeft(char32_t character) {
     return Bidi::IsRightToLeft(character);
 }
 
+bool IsDirectionControl(char32_t character) {
+    return character == U'\u061C' || character == U'\u200E' || character == U'\u200F' ||
+           (character >= U'\u202A' && character <= U'\u202E') || (character >= U'\u2066' && character <= U'\u2069');
+}
+
+std::string Drawable(std::string_view text, const Font& font) {
+    std::u32string characters = Utf8::Decode(text);
+    std::erase_if(characters, [&](char32_t character) {
+        return character != U'\n' && (IsDirectionControl(character) || !font.Has(character));
+    });
+    return Utf8::Encode(characters);
+}
+
 bool HasUnshapedArabic(std::string_view text) {
     // Display form may keep a letter that stands alone as it was written, and there the right one of two
     // neighbours comes first.

@@ -33,6 +33,13 @@ std::string Shape(std::string_view text, bool keepDiacritics = false, bool hindi
 
 bool IsRightToLeft(char32_t character);
 
+/// Marks, embeddings, overrides and isolates: invisible characters that change the order of the others.
+bool IsDirectionControl(char32_t character);
+
+/// What a player wrote, without direction controls and without what `font` cannot draw, so that it reads the same
+/// on every screen. Line breaks stay.
+std::string Drawable(std::string_view text, const Font& font);
+
 /// Whether the text holds Arabic letters that would be joined had it been shaped.
 bool HasUnshapedArabic(std::string_view text);
 

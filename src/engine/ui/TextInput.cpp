@@ -146,7 +146,11 @@ void TextInput::Type(const std::string& typed) {
 }
 
 char32_t TextInput::Validate(const std::u32string& characters, int index, char32_t typed) const {
-    if (IsControlCharacter(typed) && !(typed == U'\n' && Lines == LineType::MultiLineNewline)) return 0;
+    if (typed == U'\n') {
+        if (Lines != LineType::MultiLineNewline) return 0;
+    } else if (IsControlCharacter(typed) || Shaping::IsDirectionControl(typed) || !Font::Sans().Has(typed)) {
+        return 0;  // What no font draws would show as nothing, and a direction control would turn the rest around.
+    }
     if (OnValidateInput) return OnValidateInput(Utf8::Encode(characters), index, typed);
     switch (Content == ContentType::Integer ? CharacterValidation::Digit : Validation) {
         case CharacterValidation::Digit: return IsDigit(typed) ? typed : 0;

@@ -26,7 +26,8 @@ void BackManager::Init(VoidCallback lastBackCall, bool lastBackCallEnabled, bool
     if (!manager) return;
     manager->lastBackCall = std::move(lastBackCall);
     Scenes::OnLoaded.Subscribe(*manager, [](Scene&, LoadMode mode) {
-        if (mode == LoadMode::Single && RemoveAllOnSceneLoad) RemoveAll();
+        const auto current = Instance();
+        if (current && mode == LoadMode::Single && RemoveAllOnSceneLoad) current->RemoveSceneHandlers();
     });
 }
 
@@ -35,7 +36,11 @@ void BackManager::SetLastBackCall(VoidCallback call) {
 }
 
 void BackManager::RegisterBack(VoidCallback backCall) {
-    if (const auto manager = Instance()) manager->backCalls.push_back(std::move(backCall));
+    if (const auto manager = Instance()) manager->backCalls.push_back({std::move(backCall)});
+}
+
+void BackManager::RegisterLastingBack(VoidCallback backCall) {
+    if (const auto manager = Instance()) manager->backCalls.push_back({std::move(backCall), true});
 }
 
 void BackManager::RemoveBack() {
@@ -44,6 +49,10 @@ void BackManager::RemoveBack() {
 
 void BackManager::RemoveAll() {
     if (const auto manager = Instance()) manager->backCalls.clear();
+}
+
+void BackManager::RemoveSceneHandlers() {
+    std::erase_if(backCalls, [](const BackCall& handler) { return !handler.OutlivesSceneLoads; });
 }
 
 int BackManager::HandlerCount() {
@@ -64,7 +73,7 @@ bool BackManager::PerformBack() {
         return true;
     }
     // Popped first, so that a handler which opens something leaves that on top.
-    VoidCallback top = std::move(manager->backCalls.back());
+    VoidCallback top = std::move(manager->backCalls.back().Call);
     manager->backCalls.pop_back();
     Run(std::move(top));
     return true;

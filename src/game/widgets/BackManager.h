@@ -19,6 +19,9 @@ public:
     static void SetLastBackCall(VoidCallback call);
 
     static void RegisterBack(VoidCallback backCall);
+    /// For what outlives a scene load, such as the message popup: a load that empties the stack leaves this handler,
+    /// so the popup that is still showing can be closed by the next back action.
+    static void RegisterLastingBack(VoidCallback backCall);
     /// Pops the top handler without running it.
     static void RemoveBack();
     static void RemoveAll();
@@ -36,7 +39,14 @@ public:
 private:
     void OnFrame() override;
 
-    std::vector<VoidCallback> backCalls;
+    struct BackCall {
+        VoidCallback Call;
+        bool OutlivesSceneLoads = false;
+    };
+
+    void RemoveSceneHandlers();
+
+    std::vector<BackCall> backCalls;
     VoidCallback lastBackCall;
     bool canBack = true;
     VoidCallback canNotBackCall;

@@ -21,8 +21,10 @@ void SetMessage(Label* label, const std::string& text) {
     SetActive(label, !text.empty());
 }
 
+// In the words of the current language, as every other popup's button.
 void ShowError(const std::string& message, VoidCallback onSubmit) {
-    PopUps::ShowSingleBttnPopup(Translation::GetFixed("error-title"), message, std::move(onSubmit), "OK");
+    PopUps::ShowSingleBttnPopup(Translation::GetFixed("error-title"), message, std::move(onSubmit),
+                                Translation::GetFixed("ok"));
 }
 
 }  // namespace
@@ -116,10 +118,10 @@ PopUps* PopUps::Open(Layout layout, const std::string& title, const std::string&
 void PopUps::RegisterBack(VoidCallback action) {
     const auto handler = std::make_shared<VoidCallback>(TiedTo(*this, std::move(action)));
     backHandler = handler;
-    BackManager::RegisterBack([handler] { (*handler)(); });
+    BackManager::RegisterLastingBack([handler] { (*handler)(); });
 }
 
-// The single button is a back action, unless a scene load has taken the message's handler off the stack.
+// The single button is a back action, unless the stack was emptied under the message.
 void PopUps::Acknowledge() {
     if (!backHandler.expired()) {
         BackManager::PerformBack();

@@ -26,7 +26,8 @@ void RegisterWidgetsTypes() {
     RegisterTypes<BackManager, BackButton, BlackFade, PopUps, LoadingScreen, ShowPopupLoadingOnClick>();
     RegisterTypes<UIAnchoredPositionAnim, UIFadeAnim, UIScaleAnim, UIAnimGroup, UIPopUpAnimation>();
     RegisterTypes<ArabicInputField, ArabicPinValidator, ButtonToggle, ButtonToggleGroup, UIItemSelector>();
-    RegisterTypes<AppVersionText, OneLineText, Ovyn::UI::SliderValueLabel, EvenSizeGrid, ExtendedToggle>();
+    RegisterTypes<AppVersionText, OneLineText, EmptyListNotice, Ovyn::UI::SliderValueLabel, EvenSizeGrid,
+                  ExtendedToggle>();
     RegisterTypes<RandomImageLoader, PointerHand, UIButtonFeedback, UiPoliceLights, Spinner, LightBox, WheelRotation>();
     RegisterTypes<AnalyticsEventBttn, RateUsBttn, OpenUrlBttn, SocialLinks>();
     RegisterTypes<ControlsSettingsController, SoundSettingsController>();

@@ -71,5 +71,9 @@ TEST(Shaping, TellsUnshapedArabicFromLettersThatStandAlone) {
     EXPECT_FALSE(HasUnshapedArabic("Drift 12"));
 }
 
+TEST(Shaping, KeepsOfAPlayersTextWhatTheFontDrawsAndItsLineBreaks) {
+    EXPECT_EQ(Drawable("\u202Bسيارة\u202C\n\U0001F525Car\u2067 1\u2069", Font::Sans()), "سيارة\nCar 1");
+}
+
 }  // namespace
 }  // namespace Ovyn::Shaping

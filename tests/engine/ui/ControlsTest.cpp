@@ -217,6 +217,13 @@ TEST_F(TextInputTest, CutsAndPastesThroughTheValidator) {
     EXPECT_EQ(input->Text(), "23");
 }
 
+// U+202E would show "King" as "gniK", and no font of the game has the crown or the fire.
+TEST_F(TextInputTest, KeepsOnlyWhatTheFontsDrawAndNoDirectionControls) {
+    input->CharacterLimit = 0;
+    Type("\u202EK\U0001F451i\u200Fn\u2066g\U0001F525 \u0645\u0651\u2069\u061C\u200E\u202A\u202C");
+    EXPECT_EQ(input->Text(), "King \u0645\u0651");
+}
+
 TEST_F(TextInputTest, EndsTheEditOnReturnOnAPressElsewhereAndWhenHidden) {
     Type("a");
     Strike({Key::Return});

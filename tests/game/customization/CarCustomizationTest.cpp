@@ -138,6 +138,9 @@ TEST_F(CarCustomizationTest, ARecordReachesEveryPartOfItsOwnCarAlone) {
 
     EXPECT_EQ(car.DecalsManager->Projectors[0]->uv1RectangleIndex, 4);
     EXPECT_EQ(car.GlassWritingScript->FrontGlassText->Text(), "oh ****");
+    // Another player's record need not keep to what our input lets through.
+    EXPECT_EQ(GlassWritingContainer::DisplayForm("\u202EKing\U0001F451", *car.GlassWritingScript->FrontGlassText),
+              "King");
     EXPECT_EQ(car.CarCustomData->FrontGlassWritingValue, "oh shit");
     EXPECT_FALSE(car.GlassWritingScript->RearGlassText->Node().IsActive());
     EXPECT_EQ(PlateOn(*car.FrontLicensePlate), "0_DRIFT");

@@ -1,6 +1,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/common/text/LocalizedString.h"
 #include "game/play/drift/DriftManager.h"
 #include "game/profile/DataManager.h"
 #include "support/GameTest.h"
@@ -39,7 +40,7 @@ protected:
 
 TEST_F(DriftScoringTest, ADriftIsPaidOnceASecondAfterItsSlide) {
     Begin(DriftMode::Normal);
-    EXPECT_EQ(drift.totalDriftScoreText->Text(), "");
+    EXPECT_EQ(drift.totalDriftScoreText->Text(), LocalizedString("فحّط لتجمع النقاط", "Drift to score").GetValueFixed());
     EXPECT_FALSE(drift.delaySliderImage->Node().IsActive());
     const auto gold = DataManager::Data().Currency.Gold;
 

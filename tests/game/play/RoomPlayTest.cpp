@@ -1,8 +1,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Frame.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/customization/CarSpawner.h"
 #include "game/online/network/CarInstantiationData.h"
+#include "game/online/network/NetworkView.h"
 #include "game/play/car/CarController.h"
 #include "game/play/car/EnterExitVehicle.h"
 #include "game/play/character/CharacterController.h"
@@ -10,7 +14,11 @@
 #include "game/play/hud/RemotePlayerIdUI.h"
 #include "game/profile/PlayerData.h"
 #include "game/profile/setup/GameManager.h"
+#include "game/screens/chat/ChatUIItem.h"
+#include "game/screens/chat/InGameRelayChat.h"
 #include "game/vehicle/controller/TolvexCarControllerV.h"
+#include "game/widgets/BackManager.h"
+#include "game/widgets/controls/SmallWidgets.h"
 #include "support/OnlineTest.h"
 
 namespace Ovyn {
@@ -20,6 +28,7 @@ using namespace std::string_literals;
 using Relay::CallTarget;
 using Relay::Values;
 using Character = SimpleCharacterController::CharacterController;
+using Common::Chat::InGameRelayChat;
 using VehicleController::CarController;
 using VehicleController::EnterExitVehicle;
 
@@ -238,6 +247,35 @@ TEST_F(RoomPlayTest, ABotIsTheRoomsAloneAndIsDrivenHereOnceWeAreMaster) {
     EXPECT_TRUE(On<CarController>(bot).IsLocalPlayer);
     EXPECT_FALSE(On<CarController>(bot).CarScript->IsLocal);
     Logged("WaypointsContainer has not been assigned");  // No mode is there to direct it.
+}
+
+// What the room said while the chat was closed is all that the player then reads.
+TEST_F(RoomPlayTest, MessagesThatCameWhileTheChatWasClosedShowTheSenderBesideTheFlag) {
+    Arrive();
+    InGameRelayChat& chat = *Scenes::FindFirst<InGameRelayChat>();
+    const int view = chat.Node().Get<NetworkView>()->ViewId();
+    const EmptyListNotice& notice = *chat.MessagesParent->Parent()->Parent()->Get<EmptyListNotice>();
+    chat.ChatBttn->Click();
+    Play(1);
+    EXPECT_TRUE(notice.Notice->IsActive());
+    BackManager::PerformBack();
+    Play(1);
+    for (const char* text : {"salam", "ahlan"}) {
+        host.Call({view, "ReceiveMessage", {host.LocalPlayer()->UserId + "++Ovyn++JO", 0, "Salem", -1, text}},
+                  CallTarget::AllViaServer);
+    }
+    Play(0.5f);
+    chat.ChatBttn->Click();
+    Play(1);
+
+    const auto rows = chat.MessagesParent->GetAllInChildren<Common::Chat::ChatUIItem>();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_FALSE(notice.Notice->IsActiveSelf());
+    for (const Common::Chat::ChatUIItem* row : rows) {
+        const Rect name = Frame::Of(*row->SenderNameTxt).ScreenRect();
+        const Rect flag = Frame::Of(*row->PlayerFlagImg).ScreenRect();
+        EXPECT_TRUE(name.Min().x >= flag.Max().x || name.Max().x <= flag.Min().x) << row->MsgTxt->Text();
+    }
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/Frame.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
+#include "game/profile/DataManager.h"
 #include "game/screens/chat/CloudChatManager.h"
 #include "game/screens/chat/CloudChatUi.h"
+#include "game/widgets/controls/SmallWidgets.h"
 #include "support/CloudGameTest.h"
 #include "support/CloudSupport.h"
 #include "support/Needed.h"
@@ -22,11 +26,19 @@ protected:
 
     /// A new screen, as each visit to the menu makes, opened.
     void OpenScreen() {
-        if (chat) chat->Node().Destroy();
-        chat = Build(R"({"use": "Chat/Screen",
-                         "children": {"Chat-Bttn": {"Button": {}, "ChatBttn": {"OpenChatBttn": "."}}}})")
-                   .Get<CloudChatUi>();
+        MakeScreen();
+        Open();
+    }
+
+    void MakeScreen() {
+        if (chat) chat->Node().Parent()->Destroy();
+        chat = Build(R"({"Canvas": {}, "children": {"Chat": {"use": "Chat/Screen",
+                         "children": {"Chat-Bttn": {"Button": {}, "ChatBttn": {"OpenChatBttn": "."}}}}}})")
+                   .GetInChildren<CloudChatUi>();
         RunFrames(2);
+    }
+
+    void Open() {
         chat->OuterBttns[0]->OpenChatBttn->Click();
         RunFrames(2);
     }
@@ -34,6 +46,9 @@ protected:
     void Receive(const std::string& text) {
         chat->AddChatMessage({"sara", "Sara", "JO", text, Common::UDateTime(++clock)});
     }
+
+    /// What the chat says while it is empty.
+    SceneObject& Notice() const { return *chat->Node().GetInChildren<EmptyListNotice>()->Notice; }
 
     std::vector<ChatUIItem*> Rows() const { return chat->MessagesParent->GetAllInChildren<ChatUIItem>(); }
 
@@ -70,6 +85,44 @@ TEST_F(PublicChatTest, ANewScreenShowsTheLatestTwentyWithoutTheBrokenAndTheRepor
     OpenScreen();
     EXPECT_EQ(Texts().front(), "13");
     EXPECT_EQ(Texts().back(), "32");
+}
+
+// The whole history that a player first sees was put into rows while the chat was closed.
+TEST_F(PublicChatTest, MessagesThatCameWhileTheChatWasClosedShowTheSenderBesideTheFlag) {
+    Store(kMessages + "m10", ChatRecord(DataManager::Data().UserId, "ours"));
+    for (int i = 11; i < 31; ++i) Store(fmt::format("{}m{}", kMessages, i), ChatRecord("sara", fmt::to_string(i)));
+    MakeScreen();
+    ASSERT_TRUE(WaitUntil([this] {
+        const auto rows = chat->MessagesParent->GetAllInChildren<ChatUIItem>(Inactive::Include);
+        return rows.size() == 20 && rows.back()->MsgTxt->Text() == "30";
+    }));
+    Open();
+    ASSERT_EQ(Rows().size(), 20);
+    for (const ChatUIItem* row : Rows()) {
+        const Rect name = Frame::Of(*row->SenderNameTxt).ScreenRect();
+        const Rect flag = Frame::Of(*row->PlayerFlagImg).ScreenRect();
+        EXPECT_TRUE(name.Min().x >= flag.Max().x || name.Max().x <= flag.Min().x) << row->MsgTxt->Text();
+        EXPECT_GT(name.width, 4 * flag.width) << row->MsgTxt->Text();
+    }
+}
+
+TEST_F(PublicChatTest, AnEmptyChatSaysHowToBeginUntilAMessageShows) {
+    OpenScreen();
+    EXPECT_TRUE(Notice().IsActive());
+    Receive("hello");
+    RunFrames(1);
+    EXPECT_FALSE(Notice().IsActive());
+    Rows()[0]->ReportBttn->Click();
+    Rows()[0]->YesBttn->Click();
+    RunFor(3.1f);
+    EXPECT_TRUE(Notice().IsActive());
+}
+
+// Another client need not keep to what our input lets through.
+TEST_F(PublicChatTest, AMessageShowsOnlyWhatTheFontsDrawAndNoDirectionControls) {
+    OpenScreen();
+    Receive("\u202E\U0001F451King\u200F");
+    EXPECT_THAT(Texts(), ElementsAre("King"));
 }
 
 TEST_F(PublicChatTest, AReportDoesNotFallOnTheMessageThatTakesOverItsRow) {

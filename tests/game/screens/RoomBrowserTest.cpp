@@ -15,6 +15,7 @@
 #include "game/screens/rooms/RoomNameLabel.h"
 #include "game/screens/rooms/RoomPlayersStats.h"
 #include "game/widgets/PopUps.h"
+#include "support/Fingers.h"
 #include "support/OnlineTest.h"
 
 namespace Ovyn {
@@ -136,6 +137,22 @@ TEST_F(RoomBrowserTest, CreatingNeedsANameAndForAPrivateRoomFourDigits) {
     EXPECT_EQ(guest.CurrentRoom()->MaxPlayers, 6);
 }
 
+TEST_F(RoomBrowserTest, EveryPinFieldTakesDigitsOfEitherFormAndNothingElse) {
+    Hosts({"Secret", "Salem", 1, 1, 4, "City", true, "1234"});
+    Open();
+    const auto type = [](TextInput& field) {
+        field.Focus();
+        Fingers::Type("a \u0661\u0662");
+        EXPECT_EQ(field.Text(), "12") << field.Node().Path();
+    };
+    Rows().at(0)->JoinBttn->Click();
+    type(*Rows().at(0)->PinInput);
+    browser->MainCreateRoomButton->Click();
+    browser->PrivateRoomToggle->SetOn(true);
+    RunFrames(2);
+    type(*browser->RoomPinInput);
+}
+
 TEST_F(RoomBrowserTest, AWrongPinLeavesTheFieldOpenAndTheRightOneJoins) {
     Relay::Witness& host = Hosts({"Secret", "Salem", 1, 1, 4, "City", true, "1234"});
     DataManager::Data().SelectedPlayerBadge = Badges::Badge_3;
@@ -249,6 +266,20 @@ TEST_F(RoomHudTest, ListsEachPlayerWithASlotOnceAndKeepsTheirPlaces) {
     EXPECT_THAT(Ranking(), ElementsAre("Low 20k", "New 0"));
 }
 
+// A player can take any name that the game lets others type, or that a client of its own sends.
+TEST_F(RoomHudTest, ANameIsShownAsItReadsAndShortenedWhereItDoesNotFitItsRow) {
+    Seated(std::string(20, 'W'), 0, 10);
+    Seated("\u202EKing\U0001F451", 1, 5);
+    WeEnter();
+    ShowHud();
+    hud->GetInChildren<RoomPlayersStats>()->OpenBttn->Click();
+    EXPECT_THAT(Ranking(), ElementsAre(testing::MatchesRegex("W+\u2026 10"), "King 5"));
+    for (const auto* row :
+         hud->GetInChildren<RoomPlayersStats>()->ListParent->GetAllInChildren<RoomPlayerListingItem>()) {
+        EXPECT_FALSE(row->PlayerNameTxt->Typeset().Overflows()) << row->PlayerNameTxt->Text();
+    }
+}
+
 TEST_F(RoomHudTest, ShowsAndCopiesTheRoomsNameAsItWasTyped) {
     const std::string name = "<size=900>Big";
     OtherEnters().SetRoomProperties({{"N", name}});
@@ -258,7 +289,7 @@ TEST_F(RoomHudTest, ShowsAndCopiesTheRoomsNameAsItWasTyped) {
     std::u32string shown;
     for (const Letter& letter : MarkedText::Parse(Utf8::Decode(label.RoomNameTxt->Text())).Letters)
         shown += letter.Code;
-    EXPECT_EQ(Utf8::Encode(shown), "Room Name:\t " + name);
+    EXPECT_EQ(Utf8::Encode(shown), "Room name:\t " + name);
     label.CopyBttn->Click();
     EXPECT_EQ(Clipboard::Text(), name);
 }

@@ -116,6 +116,21 @@ TEST_F(OverlaysTest, APopupThatOutlivesItsBackHandlerIsStillAnswered) {
     EXPECT_EQ(BackManager::HandlerCount(), 1);
 }
 
+// The menu's scene activates while the quit question that a press during its loading asked is still showing.
+TEST_F(OverlaysTest, AQuestionAskedWhileASceneLoadsIsAnsweredByTheNextPress) {
+    AddContent("scenes/Empty.json", "{}");
+    BackManager::Init([this] { PopUps::ShowTwoBttnsPopup("Quit", "Sure?", {}, Note("cancel"), "Yes", "No", true); },
+                      true, true);
+    Answer(nullptr);
+    BackManager::RegisterBack(Note("left scene"));
+    Scenes::Load("Empty");
+    RunFrames(3);
+    ASSERT_TRUE(IsShown());
+    Answer(nullptr);
+    EXPECT_EQ(ran, "cancel ");
+    EXPECT_TRUE(LeftNoTrace());
+}
+
 TEST_F(OverlaysTest, APanelShownDuringItsFadeOutStays) {
     const Group& panel = *LoadingScreen::Instance()->PopUpLoadingPanel;
     LoadingScreen::ShowPopUpLoading();

@@ -24,7 +24,8 @@ void GlassWritingContainer::Describe(Description<GlassWritingContainer>& type) {
 }
 
 std::string GlassWritingContainer::DisplayForm(const std::string& typed, const Label& label) {
-    const std::string masked = ProfanityFilter::ReplaceProfanity(Utf8::Substring(typed, 0, kLongestText));
+    const std::string drawn = Shaping::Drawable(Utf8::Substring(typed, 0, kLongestText), Font::Sans());
+    const std::string masked = ProfanityFilter::ReplaceProfanity(drawn);
     return StringExtension::FixLetters(Shaping::ConvertWrapped(masked, Frame::Of(label).Size().x, Font::Sans(),
                                                                std::trunc(label.FontSize), FontStyle::Normal,
                                                                Shaping::DigitMode::Context));

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/common/text/LocalizedString.h"
 #include "game/online/network/Network.h"
 #include "game/play/car/CarController.h"
 #include "game/profile/DataManager.h"
@@ -20,9 +21,10 @@ int WholePart(float value) {
     return RoundToInt(std::trunc(value));
 }
 
-/// "1,234,567", and nothing for zero.
-std::string GroupedDigits(int value) {
-    std::string text = value == 0 ? "" : std::to_string(value);
+/// "1,234,567", and before anything is scored what to do.
+std::string TotalText(int value) {
+    if (value == 0) return LocalizedString("فحّط لتجمع النقاط", "Drift to score").GetValueFixed();
+    std::string text = std::to_string(value);
     for (int at = std::ssize(text) - 3; at > 0; at -= 3) text.insert(at, ",");
     return text;
 }
@@ -46,7 +48,7 @@ void DriftManager::Describe(Description<DriftManager>& type) {
 void DriftManager::OnStart() {
     Preferences::SetInt(kTotalKey, 0);
     totalDriftScore = 0;
-    Show(totalDriftScoreText, "0");
+    Show(totalDriftScoreText, TotalText(0));
     Every(*this, kSavePeriod, kSavePeriod, [this] { Preferences::SetInt(kTotalKey, WholePart(totalDriftScore)); });
     SetActive(delaySliderImage, HasDelay());
 }
@@ -118,7 +120,7 @@ void DriftManager::Settle() {
     totalDriftScore += gain;
     CurrentScore += WholePart(gain);
     DataManager::UpdateGold(WholePart(gain * goldFactor));
-    Show(totalDriftScoreText, GroupedDigits(WholePart(totalDriftScore)));
+    Show(totalDriftScoreText, TotalText(WholePart(totalDriftScore)));
     if (Network::InRoom()) Network::Client().SetPlayerProperties({{Relay::Player::kScoreKey, CurrentScore}});
 }
 

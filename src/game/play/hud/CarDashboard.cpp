@@ -100,7 +100,8 @@ void CarDashboard::ShowSpeed(float kmh) {
     if (SpeedNeedle) TurnNeedle(*SpeedNeedle, kmhNeedleRotation);
     if (!SpeedLabel) return;
     const bool inMiles = GameSettings::SpeedUnit() == SpeedUnits::MPH;
-    SpeedLabel->SetText(Fill(inMiles ? MphSpeedFormat : KmhSpeedFormat, std::lround(inMiles ? kmh * kMphPerKmh : kmh)));
+    const LocalizedString& format = inMiles ? MphSpeedFormat : KmhSpeedFormat;
+    SpeedLabel->SetText(Fill(format.GetValueFixed(), std::lround(inMiles ? kmh * kMphPerKmh : kmh)));
 }
 
 void CarDashboard::DoubleNitrous() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/common/Instancer.h"
+#include "game/common/text/LocalizedString.h"
 
 namespace Ovyn {
 
@@ -31,8 +32,9 @@ public:
 
     Ref<SceneObject> SpeedNeedle;
     Ref<Label> SpeedLabel;
-    std::string KmhSpeedFormat = "{0}<size=18>Km/h</size>";
-    std::string MphSpeedFormat = "{0}<size=18>MPH</size>";
+    /// In the words of the settings screen's speed units.
+    LocalizedString KmhSpeedFormat{"{0}<size=18>كم/س</size>", "{0}<size=18>km/h</size>"};
+    LocalizedString MphSpeedFormat{"{0}<size=18>ميل/س</size>", "{0}<size=18>mph</size>"};
 
     Ref<Image> NosFill;
     Ref<Label> GearLabel;

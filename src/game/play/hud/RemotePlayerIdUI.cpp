@@ -9,9 +9,9 @@
 #include "engine/ui/Frame.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/common/text/StringExtension.h"
 #include "game/play/hud/GameplayUI.h"
 #include "game/profile/setup/GameResources.h"
+#include "game/widgets/controls/SmallWidgets.h"
 
 namespace Ovyn::Common::UI {
 namespace {
@@ -85,7 +85,7 @@ void RemotePlayerIdUI::SetTarget(SceneObject* newTarget, float targetHeight, con
 void RemotePlayerIdUI::SetTarget(SceneObject* newTarget, const std::string& playerName, const Color& playerColor,
                                  Badges playerBadge, float targetHeight, const Vec3& screenOffset) {
     SetTarget(newTarget, targetHeight, screenOffset);
-    if (PlayerNameText) PlayerNameText->SetText(StringExtension::FixPlayerText(playerName));
+    if (PlayerNameText) OneLineText::Show(*PlayerNameText, playerName);
     if (PlayerColor) PlayerColor->Color = playerColor;
     if (!PlayerBadge) return;
     PlayerBadge->Sprite = GameResources::BadgeImage(playerBadge);

@@ -76,7 +76,7 @@ void RelayInRoomManager::OnPlayerLeftRoom(const PlayerPtr& player) {
 
 void RelayInRoomManager::OnDisconnected(DisconnectCause cause) {
     if (std::exchange(DisconnectedIntentionally, false) || cause == DisconnectCause::ClientRequest) return;
-    const LocalizedString message("لفد انقطع الاتصال مع خادم اللعبة!", "Lost connection to game server!");
+    const LocalizedString message("لقد انقطع الاتصال مع خادم اللعبة!", "Lost connection to game server!");
     PopUps::ShowSingleBttnPopup(
         Translation::GetFixed("error"), message.GetValueFixed(),
         [] { GameUtil::LoadSceneWithPauses("MainMenu", "gameplay_disconnection"); }, Translation::GetFixed("ok"));

@@ -1,5 +1,6 @@
 #include "game/screens/chat/ChatUIItem.h"
 
+#include "engine/text/Shaping.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,7 @@
 #include "game/profile/setup/GameResources.h"
 #include "game/screens/chat/CloudChatManager.h"
 #include "game/screens/chat/CloudChatUi.h"
+#include "game/widgets/controls/SmallWidgets.h"
 
 namespace Ovyn::Common::Chat {
 namespace {
@@ -46,10 +48,10 @@ void ChatUIItem::SetData(bool isLocal, DateTime timeSent, const std::string& sen
     ShowPage(Page::Message);
     MessageId = msgId;
     SenderNameTxt->Color = isLocal ? LocalSenderTextColor : senderNameColor;
-    SenderNameTxt->SetText(isLocal ? LocalizedString("أنت", "You").GetValueFixed() : senderName);
+    OneLineText::Show(*SenderNameTxt, isLocal ? LocalizedString("أنت", "You").GetValue() : senderName);
     SetActive(PlayerFlagImg, !isLocal);
     if (!isLocal) PlayerFlagImg->Sprite = CountryFlags::GetFlag(senderFlag);
-    MsgTxt->SetText(ReadableText(msgText));
+    MsgTxt->SetText(ReadableText(Shaping::Drawable(msgText, Font::Sans())));
     timeReceived = timeSent;
     UpdateTime();
     ShowBadge(playerBadge);
@@ -69,6 +71,9 @@ void ChatUIItem::SetAsLocalMsg(bool isLocalMsg) {
     if (LanguageSelector::IsArabic()) MsgTxt->Alignment = TextAlignment::Left;
     MsgTimeTxt->Alignment = isLocalMsg ? TextAlignment::Left : TextAlignment::Right;
 
+    // Read before the row is first turned: a row filled while its chat is closed is not created yet.
+    Frame* name = SenderNameTxt->Node().Get<Frame>();
+    if (name && !nameBesideFlag) nameBesideFlag = name->Inset.Left;
     if (std::exchange(lastLocalState, isLocalMsg) != isLocalMsg) {
         for (Frame* frame : BackgroundRect->Node().GetAllInChildren<Frame>(Inactive::Include)) {
             frame->FlipHorizontally();
@@ -76,9 +81,7 @@ void ChatUIItem::SetAsLocalMsg(bool isLocalMsg) {
         std::swap(MsgTxt->Margin.Left, MsgTxt->Margin.Right);
     }
     // The player's own rows have no flag, so their name lines up with the text below it.
-    if (Frame* name = SenderNameTxt->Node().Get<Frame>()) {
-        (isLocalMsg ? name->Inset.Right : name->Inset.Left) = isLocalMsg ? 0 : nameBesideFlag;
-    }
+    if (name) (isLocalMsg ? name->Inset.Right : name->Inset.Left) = isLocalMsg ? 0 : *nameBesideFlag;
 }
 
 void ChatUIItem::UpdateTime() {
@@ -86,7 +89,6 @@ void ChatUIItem::UpdateTime() {
 }
 
 void ChatUIItem::OnCreate() {
-    if (const Frame* name = SenderNameTxt->Node().Get<Frame>()) nameBesideFlag = name->Inset.Left;
     ReportBttn->OnClick.Subscribe(*this, [this] { ShowPage(Page::AreYouSure); });
     CancelBttn->OnClick.Subscribe(*this, [this] { ShowPage(Page::Message); });
     YesBttn->OnClick.Subscribe(*this, &ChatUIItem::Report);

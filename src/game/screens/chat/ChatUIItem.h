@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -50,7 +51,7 @@ public:
 
     static void Describe(Description<ChatUIItem>& type);
 
-    /// `senderName` is ready for a label; `msgText` is as it was written.
+    /// `senderName` and `msgText` are as they were written.
     void SetData(bool isLocal, DateTime timeSent, const std::string& senderName, const std::string& senderFlag,
                  int playerBadge, const std::string& msgText, const std::string& msgId, const Color& senderNameColor,
                  const std::string& sender, const std::string& path);
@@ -70,8 +71,8 @@ private:
     void Report();
 
     bool lastLocalState = false;
-    /// The name's inset on the side of the flag, in others' rows.
-    float nameBesideFlag = 0;
+    /// The name's inset on the side of the flag, in others' rows, as the template lays them out.
+    std::optional<float> nameBesideFlag;
     DateTime timeReceived;
     std::string senderId;
     std::string messagePath;

@@ -63,10 +63,9 @@ void CloudChatUi::OnStart() {
 
 void CloudChatUi::AddChatMessage(const ChatMessage& msg) {
     if (!pool || std::ranges::find(HiddenMessages, msg.Id()) != HiddenMessages.end()) return;
-    pool->GetObject()->SetData(msg.SenderUserId == DataManager::Data().UserId, msg.TimeSent,
-                               StringExtension::FixPlayerText(msg.SenderName), msg.SenderFlag,
-                               Common::Chat::ChatUIItem::kNoBadge, msg.Message, msg.Id(), kSenderNameColor,
-                               msg.SenderUserId, msg.MessagePath);
+    pool->GetObject()->SetData(msg.SenderUserId == DataManager::Data().UserId, msg.TimeSent, msg.SenderName,
+                               msg.SenderFlag, Common::Chat::ChatUIItem::kNoBadge, msg.Message, msg.Id(),
+                               kSenderNameColor, msg.SenderUserId, msg.MessagePath);
     for (const Ref<ChatBttn>& outer : OuterBttns) {
         if (outer) outer->Preview(msg);
     }
@@ -80,8 +79,9 @@ void CloudChatUi::ScrollToBottom() {
 void CloudChatUi::Open() {
     Root->SetActive(true);
     ScrollToBottom();
-    if (OnOpen) OnOpen();
+    // Registered first, so that what the opening hook shows lies above the chat.
     BackManager::RegisterBack(TiedTo(*this, [this] { Close(); }));
+    if (OnOpen) OnOpen();
 }
 
 void CloudChatUi::Close() {

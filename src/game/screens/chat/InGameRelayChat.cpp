@@ -51,13 +51,14 @@ void InGameRelayChat::OnCreate() {
     }
 }
 
-void InGameRelayChat::ReceiveMessage(const std::string& userId, int index, const std::string& playerName,
+void InGameRelayChat::ReceiveMessage(const std::string& userId, int index, const std::string& /*playerName*/,
                                      int playerBadge, const std::string& message) {
     const std::vector<std::string> pieces = Split(userId, kMarker);
     const Relay::PlayerPtr sender = view->Sender();
     if (!pool || !sender || sender->UserId != pieces[0]) return;
 
-    pool->GetObject()->SetData(sender->UserId == Network::LocalPlayer()->UserId, UDateTime::Now(), playerName,
+    // The row takes the name as written: the one that comes with the message is in display form.
+    pool->GetObject()->SetData(sender->UserId == Network::LocalPlayer()->UserId, UDateTime::Now(), sender->NickName,
                                pieces.size() > 1 ? pieces[1] : "", playerBadge,
                                Utf8::Substring(message, 0, kLongestShown), "",
                                RelayInRoomManager::Instance().ColorOfSlot(index), "", "");

@@ -85,7 +85,7 @@ void MainMenuController::OnCreate() {
         ChatUiScreen->OnClose = [this] { OnChatClosed(); };
     }
     if (ChatChangeUsernameBttn && UserNamePopup) {
-        ChatChangeUsernameBttn->OnClick.Subscribe(*this, [this] { UserNamePopup->Show(false); });
+        ChatChangeUsernameBttn->OnClick.Subscribe(*this, [this] { UserNamePopup->Show(true); });
     }
     // The language is chosen on a screen whose title is showing.
     LanguageSelector::OnLanguageChange.Subscribe(*this, &MainMenuController::ShowTopOfStack);
@@ -141,7 +141,8 @@ void MainMenuController::OnChatOpened() {
     Push(ChatScreenTitle);
     AnalyticsMan::LogEvent("main_chat_bttn");
     if (UsernamePopupShown() || !UserNamePopup) return;
-    UserNamePopup->Show(false);
+    // With a back handler of its own, so that back closes it rather than the chat beneath it.
+    UserNamePopup->Show(true);
     SetUsernamePopupShown();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/text/Shaping.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/common/text/LocalizedString.h"
@@ -27,8 +28,9 @@ void RoomNameLabel::OnCreate() {
     if (!Network::InRoom()) return Node().Destroy();
     const std::string name = Network::RoomProperty<std::string>(Relay::RoomPropertyKeys::Name).value_or("");
     // The Arabic is in display form already.
-    const LocalizedString format("{0} \t <size=28>:ﺔﻓﺮﻐﻟا ﻢﺳا</size>", "<size=28>Room Name:</size>\t {0}");
-    RoomNameTxt->SetText(Fill(format.GetValue(), Literally(StringExtension::FixPlayerText(name))));
+    const LocalizedString format("{0} \t <size=28>:ﺔﻓﺮﻐﻟا ﻢﺳا</size>", "<size=28>Room name:</size>\t {0}");
+    const std::string shown = StringExtension::FixPlayerText(Shaping::Drawable(name, Font::Sans()));
+    RoomNameTxt->SetText(Fill(format.GetValue(), Literally(shown)));
     if (CopyBttn) CopyBttn->OnClick.Subscribe(*this, [name] { Clipboard::SetText(name); });
 }
 

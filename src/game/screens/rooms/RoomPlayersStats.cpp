@@ -3,12 +3,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/common/text/StringExtension.h"
 #include "game/common/values/Extensions.h"
 #include "game/online/network/Network.h"
 #include "game/online/rooms/RoomPlayersIndexing.h"
 #include "game/play/room/RelayInRoomManager.h"
 #include "game/profile/setup/GameManager.h"
+#include "game/widgets/controls/SmallWidgets.h"
 
 namespace Ovyn {
 namespace {
@@ -33,7 +33,7 @@ void RoomPlayerListingItem::Describe(Description<RoomPlayerListingItem>& type) {
 }
 
 void RoomPlayerListingItem::Set(const std::string& playerName, int score, const Color& color) {
-    PlayerNameTxt->SetText(playerName);
+    OneLineText::Show(*PlayerNameTxt, playerName);
     PlayerColorImg->Color = color;
     UpdateScore(score);
 }
@@ -104,8 +104,7 @@ void RoomPlayersStats::ShowPlayer(const PlayerPtr& player) {
     RoomPlayerListingItem* row = FindRow(player->ActorNumber);
     if (!row) row = listingPool->GetObject();
     row->ObjectUniqueId = player->ActorNumber;
-    row->Set(StringExtension::FixPlayerText(player->NickName), player->Score(),
-             RelayInRoomManager::Instance().ColorOfSlot(slot));
+    row->Set(player->NickName, player->Score(), RelayInRoomManager::Instance().ColorOfSlot(slot));
 }
 
 void RoomPlayersStats::HidePlayer(const PlayerPtr& player) {

@@ -21,7 +21,7 @@ public:
 
     static void Describe(Description<RoomPlayerListingItem>& type);
 
-    /// The name is given ready for a label.
+    /// The name is as the player wrote it.
     void Set(const std::string& playerName, int score, const Color& color);
     void UpdateScore(int score);
 };

@@ -21,11 +21,11 @@ constexpr int kChangePrice = 3000;
 constexpr int kShortestName = 3;      // a shorter one is replaced when the profile is next loaded
 constexpr float kAutoSaveDelay = 10;  // s
 
-const LocalizedString kTitle{"تغيير اسم اللاعب؟", "Change Player Name?"};
+const LocalizedString kTitle{"تغيير اسم اللاعب؟", "Change player name?"};
 const LocalizedString kFreeChange{
-    "يمكنك تغيير اسم اللاعب الخاص بك  مجانا للمرة الأولى فقط. التغييرات اللاحقة ستكون مقابل 3000$.",
-    "Your player name can be changed for free only once. Next change will be 3000$"};
-const LocalizedString kPaidChange{"تغيير اسم اللاعب الخاص بك مقابل 3000$", "Change your player name for 3000$"};
+    "يمكنك تغيير اسم اللاعب الخاص بك مجاناً للمرة الأولى فقط. التغييرات اللاحقة ستكون مقابل 3000 ذهب.",
+    "Your player name can be changed for free only once. Next change will cost 3000 gold."};
+const LocalizedString kPaidChange{"تغيير اسم اللاعب الخاص بك مقابل 3000 ذهب", "Change your player name for 3000 gold"};
 
 /// A typed space is kept as an underscore, which would join a bad word to its neighbour and hide it from the filter.
 std::string Masked(std::string name) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Utf8.h"
 #include "engine/platform/AppVersion.h"
+#include "engine/text/Shaping.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layouts.h"
@@ -26,7 +27,7 @@ constexpr std::string_view kCut = "\u2026";
 
 void OneLineText::Show(Label& label, std::string_view written) {
     OneLineText& line = label.Node().GetOrAdd<OneLineText>();
-    line.letters = Utf8::Decode(written);
+    line.letters = Utf8::Decode(Shaping::Drawable(written, Font::Sans()));
     std::ranges::replace(line.letters, U'\n', U' ');
     line.Fit(line.Room());
 }
@@ -39,6 +40,7 @@ float OneLineText::Room() const {
     const Label& label = *Node().Get<Label>();
     const Frame* frame = Node().Get<Frame>();
     if (frame && !frame->FitWidth) return label.TextRect().width;
+    if (frame && frame->MaxWidth > 0) return frame->MaxWidth - label.Margin.Total().x;
     const SceneObject* box = Node().Parent();
     const Frame* boxFrame = box ? box->Get<Frame>() : nullptr;
     return boxFrame ? boxFrame->Extent().x - label.Margin.Total().x : 0;
@@ -64,6 +66,16 @@ void OneLineText::Fit(float room) {
         (label.PreferredWidth() - label.Margin.Total().x <= room ? fits : fails) = count;
     }
     label.SetText(shortened(fits));
+}
+
+void EmptyListNotice::Describe(Description<EmptyListNotice>& type) {
+    OVYN_FIELDS(type, List, Notice);
+}
+
+void EmptyListNotice::OnLateFrame() {
+    if (!List || !Notice) return;
+    const std::vector<SceneObject*> rows = List->Children();
+    Notice->SetActive(std::ranges::none_of(rows, [](const SceneObject* row) { return row->IsActiveSelf(); }));
 }
 
 namespace UI {

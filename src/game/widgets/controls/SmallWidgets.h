@@ -18,7 +18,8 @@ class AppVersionText : public Component {
 
 /// Shows what a player wrote on one line of the label on its object: as much as fits, from where it begins to be
 /// read, with an ellipsis where it was cut. So an Arabic name keeps its right end and an English one its left, in
-/// either direction of the interface. It fits the text again whenever the room for it changes.
+/// either direction of the interface. What no font draws and direction controls are left out. It fits the text again
+/// whenever the room for it changes.
 class OneLineText : public Component {
 public:
     /// Adds the component to the label's object if it has none.
@@ -27,11 +28,25 @@ public:
 private:
     void OnLateFrame() override;
     void Fit(float room);
-    /// The width for the text: the label's, or its parent's where the label takes the width of its text.
+    /// The width for the text: the label's, or where the label takes the width of its text, its widest or its
+    /// parent's.
     float Room() const;
 
     std::u32string letters;
     float fittedTo = -1;
+};
+
+/// Shows `Notice`, which says what to do, exactly while no row of `List` shows. Its own object stays active, so that
+/// it notices rows going as well as coming, also those that a row hides itself.
+class EmptyListNotice : public Component {
+public:
+    Ref<SceneObject> List;
+    Ref<SceneObject> Notice;
+
+    static void Describe(Description<EmptyListNotice>& type);
+
+private:
+    void OnLateFrame() override;
 };
 
 namespace UI {

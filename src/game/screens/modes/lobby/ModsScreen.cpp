@@ -19,6 +19,7 @@
 #include "game/widgets/BlackFade.h"
 #include "game/widgets/LoadingScreen.h"
 #include "game/widgets/PopUps.h"
+#include "game/widgets/controls/SmallWidgets.h"
 
 namespace Ovyn {
 
@@ -34,7 +35,7 @@ void PlayerNameListItem::Describe(Description<PlayerNameListItem>& type) {
 }
 
 void PlayerNameListItem::SetData(const std::string& playerName, const std::string& number) const {
-    NameTxt->SetText(playerName);
+    OneLineText::Show(*NameTxt, playerName);
     NumberTxt->SetText(number);
 }
 
@@ -136,11 +137,10 @@ void ModsScreen::GeneratePlayersList() {
         row->SetData(name, std::to_string(++number));
         return row;
     };
-    const std::string you = LocalizedString("أنت", "-> You <-").GetValueFixed();
-    for (const auto& [actor, player] : room->Players) {
-        addRow(player->IsLocal ? you : StringExtension::FixPlayerText(player->NickName))->ObjectUniqueId = actor;
-    }
-    for (const Bot& bot : Bots.Bots) addRow(StringExtension::FixPlayerText(bot.NickName));
+    const std::string you = LocalizedString("أنت", "You").GetValue();
+    for (const auto& [actor, player] : room->Players)
+        addRow(player->IsLocal ? you : player->NickName)->ObjectUniqueId = actor;
+    for (const Bot& bot : Bots.Bots) addRow(bot.NickName);
 }
 
 void ModsScreen::StartAddingBots() {
