@@ -37,6 +37,11 @@ void CarCustomization::Initialize() {
          ++i) {
         rear.AddWheel(car.ExtraRearWheelsCollider[i], car.ExtraRearWheelsTransform[i]);
     }
+    const auto own = Record::GetDefaultData(CarId);
+    if (own->WheelCustoms.size() >= 2) {
+        front.SetFlushWidth(own->WheelCustoms[0]->TireWidth);
+        rear.SetFlushWidth(own->WheelCustoms[1]->TireWidth);
+    }
     CollectMaterials();
     if (AutoApplyDefaultData) ApplyDefaultData();
 }

@@ -105,6 +105,53 @@ TEST_F(CarCustomizationTest, TheCalipersStayInsideTheSmallestWheelsAsInsideTheCa
     }
 }
 
+TEST_F(CarCustomizationTest, ANarrowerTireKeepsItsFaceInTheArchAndAWiderOneStandsOut) {
+    // The tire's outer and inner faces, in metres outwards from the car's middle.
+    const auto faces = [](const CarCustomization& car, const TolvexCarControllerWheelCollider& wheel) {
+        const MeshRenderer& tire = *wheel.wheelModel->GetInChildren<CustomWheelGenerator>()->Tire;
+        const float outwards = wheel.IsLeft() ? -1 : 1;
+        float outer = -1e9f, inner = 1e9f;
+        for (const Vec3& vertex : tire.Mesh->Vertices()) {
+            const float x = outwards * car.Node().PointToLocal(tire.Node().PointToWorld(vertex)).x;
+            outer = std::max(outer, x);
+            inner = std::min(inner, x);
+        }
+        return std::pair(outer, inner);
+    };
+    for (const CarInfo& info : GameCars::Instance()->CarList) {
+        CarCustomization& car = MakeCar(info.CarId);
+        car.ApplyDefaultData();
+        RunFrames(2);
+        const int standard = car.FrontTireWidth();
+        std::vector<std::pair<float, float>> own;
+        for (const TolvexCarControllerWheelCollider* wheel : car.CarController->allWheelColliders())
+            own.push_back(faces(car, *wheel));
+
+        // The least and the most that the garage's slider gives: the narrower tire gives up its inner side alone,
+        // and the wider one grows evenly, so that it stands out of the arch by half of what it gains.
+        const struct {
+            int width;
+            float outerShare;
+        } cases[] = {
+            {standard - standard * 4 / 10, 0},
+            {standard + standard * 4 / 10, 0.5f},
+        };
+        for (auto [width, outerShare] : cases) {
+            car.SetFrontTireWidth(width);
+            car.SetRearTireWidth(width);
+            RunFrames(1);
+            for (std::size_t i = 0; i < own.size(); ++i) {
+                const TolvexCarControllerWheelCollider& wheel = *car.CarController->allWheelColliders()[i];
+                const auto [outer, inner] = faces(car, wheel);
+                const float gained = (outer - inner) - (own[i].first - own[i].second);
+                EXPECT_NEAR(outer - own[i].first, outerShare * gained, 0.002f)
+                    << info.CarId << " " << wheel.Node().Name;
+            }
+        }
+        car.Node().DestroyNow();
+    }
+}
+
 TEST_F(CarCustomizationTest, ARecordReachesEveryPartOfItsOwnCarAlone) {
     CarCustomization& other = MakeCar("Truck");
     CarCustomization& car = MakeCar("Truck");

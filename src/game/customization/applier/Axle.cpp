@@ -164,7 +164,17 @@ void Axle::ShowSizes() const {
         wheel.generator->RimSize = current.RimSize;
         wheel.generator->Width = current.TireWidth;
         wheel.generator->Profile = current.TireProfile;
+        wheel.generator->FlushWidth = flushWidth;
+        wheel.generator->Outwards = Outwards(wheel);
     }
+}
+
+// The wheel model may be turned round on one side of the car, so its own x is compared with the car's.
+float Axle::Outwards(const Wheel& wheel) {
+    const SceneObject& collider = wheel.component->Node();
+    const Vec3 outOfCar = collider.Parent() ? collider.Parent()->DirectionToWorld(kRight * Sign(wheel.origin.x))
+                                            : kRight * Sign(wheel.origin.x);
+    return Sign(wheel.generator->Node().DirectionToLocal(outOfCar).x);
 }
 
 void Axle::ShowCamber() const {

@@ -44,6 +44,8 @@ public:
 
     /// Takes the wheel where it stands as the origin of the axle's width.
     void AddWheel(TolvexCarControllerWheelCollider* wheel, SceneObject* model);
+    /// From the car's own record: a narrower tire than this keeps its face flush with the arch (CustomWheelGenerator).
+    void SetFlushWidth(int millimetres) { flushWidth = millimetres; }
 
     // Applying a whole record takes these three steps. They throw when the record or the car lacks something.
     void ApplyShape(CarCustomData& record);
@@ -69,6 +71,7 @@ private:
         Vec3 origin;
     };
 
+    static float Outwards(const Wheel& wheel);
     WheelCustomData& EntryOf(CarCustomData& record) const;
     void Resize(int& applied, int& stored, int value);
     void ShareMaterials();
@@ -78,6 +81,7 @@ private:
     void ShowTireTexture() const;
 
     int index;
+    int flushWidth = 0;
     std::vector<Wheel> wheels;
     Values current;
 };

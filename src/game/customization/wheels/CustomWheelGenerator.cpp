@@ -43,7 +43,7 @@ int AppendVertices(MeshData& combined, const MeshData& part, const Mat4& toWheel
 
 void CustomWheelGenerator::Describe(Description<CustomWheelGenerator>& type) {
     OVYN_FIELDS(type, BrakeDisk, Width, Profile, TireOffset, RimSize);
-    OVYN_STATE(type, Tire, Rim, RimDiameter, TireRadius);
+    OVYN_STATE(type, FlushWidth, Outwards, Tire, Rim, RimDiameter, TireRadius);
 }
 
 MeshRenderer& CustomWheelGenerator::BrakeDiskRenderer() const {
@@ -107,7 +107,18 @@ void CustomWheelGenerator::UpdateWheel() {
     Tire->Node().Parent()->SetLocalScale(Vec3(1));
     Resize(RatioOrZero(TireRadius * kWallScale * 2, RimDiameter));
     BrakeDiskRenderer().Node().SetLocalScale(Vec3(RimDiameter * kBrakeDiskScale));
+    KeepFaceFlush();
     FitCalipers();
+}
+
+// The brake disk stays on the hub: only the rim and the tire stand out from it.
+void CustomWheelGenerator::KeepFaceFlush() const {
+    float halfTread = 0;  // of the tire as modelled, before its width is scaled
+    for (const Vec3& vertex : Tire->Mesh->Vertices()) halfTread = std::max(halfTread, std::abs(vertex.x));
+    const float narrower = std::max(FlushWidth - Width, 0) / 1000.0f / kModelledWidth;
+    const Vec3 out = kRight * (Outwards * narrower * halfTread);
+    RimRenderer().Node().SetLocalPosition(out);
+    tireObj->SetLocalPosition(out);
 }
 
 // A caliper hangs under the wheel collider, whose model holds this wheel.

@@ -25,6 +25,11 @@ public:
     int Profile = 40;
     float TireOffset = 1;  ///< A factor on the tire's width.
     int RimSize = 18;      ///< Inches.
+    /// Millimetres: the tire that the car's arches were drawn round, or 0. A narrower tire, and its rim, keep their
+    /// outer face where that one has it and give up their inner side alone, so that they do not sink into the body.
+    /// A wider one grows evenly about the hub.
+    int FlushWidth = 0;
+    float Outwards = 1;  ///< Along x, 1 or -1: the side of the wheel that faces out of the car.
 
     Ref<MeshRenderer> Tire;
     Ref<SceneObject> Rim;
@@ -64,6 +69,7 @@ private:
     void InstantiateTire();
     void UpdateWheel();
     void Resize(float amount);
+    void KeepFaceFlush() const;
     void FitCalipers() const;
     SceneObject& AddPart(const Template& part);
 
