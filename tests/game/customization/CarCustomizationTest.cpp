@@ -145,6 +145,8 @@ TEST_F(CarCustomizationTest, ABadEntryIsRepairedOrLeftOutAndTheRestApplies) {
         {R"("Decals": {"DecalsList": [{"Index": 1}, {"Index": 9999}, {"Index": -2}, {"Index": 2}]})",
          "Decal 2 has no picture -2"},
         {R"("Decals": {"DecalsList": [{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{}]})", "count: 21"},
+        {R"("Decals": {"DecalsList": [{"ScreenOffset": {"x": 1e39}, "CameraPosition": {"Distance": -1e39}}]})",
+         "A decal's camera Distance is not usable"},
     };
     for (auto [fault, logged] : cases) {
         CarCustomization& car = MakeCar();

@@ -76,6 +76,11 @@ void RepairNumbers(CarCustomData& record) {
         Repair(*decal, &DecalInfo::Rotation, "A decal's Rotation");
         Repair(*decal, &DecalInfo::ExtraRotation, "A decal's ExtraRotation");
         Repair(*decal, &DecalInfo::Scale, "A decal's Scale");
+        // The decal editor puts its camera there.
+        Repair(*decal, &DecalInfo::ScreenOffset, "A decal's ScreenOffset");
+        Repair(decal->CameraPosition, &Common::CameraPosition::Rotation, "A decal's camera Rotation");
+        Repair(decal->CameraPosition, &Common::CameraPosition::Position, "A decal's camera Position");
+        Repair(decal->CameraPosition, &Common::CameraPosition::Distance, "A decal's camera Distance");
     }
 }
 
