@@ -8,10 +8,10 @@ pilot=$1
 count=$2
 work=$(mktemp -d)
 trap 'rm -r "$work"' EXIT
-block=19  # lines of state.pilot
+block=21  # lines of state.pilot
 # The steps of shopping.pilot, each ending with its state.
 names="start token-for-an-ad hatch-for-tokens hatch-painted pickup-given suv-for-gold suv-tinted \
-sports-sedan-for-gold sports-sedan-painted gold-for-an-ad"
+sports-sedan-for-gold sports-sedan-painted gold-for-an-ad name-for-free name-for-gold"
 
 now() { date +%s%N; }
 
