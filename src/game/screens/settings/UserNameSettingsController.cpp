@@ -60,7 +60,7 @@ void UserNameSettingsController::Describe(Description<UserNameSettingsController
     OVYN_STATE(type, autoSave);
 }
 
-// A confirmed change does not wait for the next frame: it is paid for, and its screen may be closing.
+// The automatic save. A confirmed change is stored at once instead: it is paid for, and its screen may be closing.
 Routine UserNameSettingsController::DelayedSave(float delay) {
     if (delay > 0) co_await Seconds(delay);
     isSavePending = false;
