@@ -10,6 +10,7 @@
 #include "game/customization/CarSpawner.h"
 #include "game/customization/applier/RecordRepair.h"
 #include "game/customization/decals/DecalsRuntime.h"
+#include "game/profile/CustomizationCatalogues.h"
 #include "game/profile/DataManager.h"
 #include "game/vehicle/controller/TolvexCarControllerV.h"
 #include "game/vehicle/wheels/TolvexCarControllerWheelCollider.h"
@@ -85,24 +86,43 @@ Task<> CarCustomization::Apply(VoidCallback onComplete, VoidCallback onFailed) {
         co_return;
     }
     co_await NextFrame();  // by then the wheels have started
+    bool isWhole = false;
     try {
-        ApplyRecord(Applied());
-        if (onComplete) onComplete();
+        isWhole = ApplyRecord(Applied());
     } catch (const std::exception& error) {
-        Log::Error("Exception thrown while applying car save data. Exception {} ({})", error.what(), LogName());
-        if (onFailed) onFailed();
+        LogFailure(error);
     }
+    const VoidCallback& outcome = isWhole ? onComplete : onFailed;
+    if (outcome) outcome();
 }
 
-// The order is fixed: later steps use the wheels and materials that earlier ones make.
-void CarCustomization::ApplyRecord(Record& record) {
-    if (!CarController) throw std::runtime_error("The car has no controller.");
-    RepairNumbers(record);
-    ApplyPaint(record);
-    ApplyWheels(record);
-    UpdateDecals();
-    ApplyGlassWriting(record);
-    SetLicensePlateValue(record.LicensePlateValue);
+// The order is fixed: later steps use the wheels and materials that earlier ones make. Each part is applied on its
+// own, so that one that fails, which is logged, leaves the others applied.
+bool CarCustomization::ApplyRecord(Record& record) {
+    const std::function<void()> steps[] = {
+        [&] {
+            if (!CarController) throw std::runtime_error("The car has no controller.");
+            RepairNumbers(record);
+            RepairEntries(record, *Record::GetDefaultData(CarId),
+                          static_cast<int>(CustomizationSettings::Instance()->RimPaths.size()));
+        },
+        [&] { ApplyPaint(record); },
+        [&] { ApplyWheels(record); },
+        [&] { UpdateDecals(); },
+        [&] { ApplyGlassWriting(record); },
+        [&] { SetLicensePlateValue(record.LicensePlateValue); },
+    };
+    bool isWhole = true;
+    for (const std::function<void()>& step : steps) {
+        try {
+            step();
+        } catch (const std::exception& error) {
+            LogFailure(error);
+            if (!CarController) return false;
+            isWhole = false;
+        }
+    }
+    return isWhole;
 }
 
 void CarCustomization::ApplyWheels(Record& record) {
@@ -112,6 +132,10 @@ void CarCustomization::ApplyWheels(Record& record) {
     front.ApplyLooks(record);
     rear.ApplyLooks(record);
     if (Color color; ColorExtensions::HexToColor(record.WheelsSmokeColor, color)) SetWheelsSmokeColor(color);
+}
+
+void CarCustomization::LogFailure(const std::exception& error) const {
+    Log::Error("Exception thrown while applying car save data. Exception {} ({})", error.what(), LogName());
 }
 
 CarCustomization::Record& CarCustomization::Applied() const {

@@ -166,7 +166,9 @@ private:
     void CollectMaterials();
 
     Task<> Apply(VoidCallback onComplete, VoidCallback onFailed);
-    void ApplyRecord(Record& record);
+    /// False when a part of it could not be applied.
+    bool ApplyRecord(Record& record);
+    void LogFailure(const std::exception& error) const;
     void ApplyPaint(Record& record);
     void ApplyWheels(Record& record);
     void ApplyGlassWriting(const Record& record);

@@ -16,7 +16,9 @@ Color ColorOrWhite(const std::string& hex) {
     return ColorExtensions::HexToColor(hex, color) ? color : kWhite;
 }
 
-void Pose(DecalsRuntime::GameDecalProjector& projector, const DecalInfo& decal) {
+using GameDecalProjector = DecalsRuntime::GameDecalProjector;
+
+void Pose(GameDecalProjector& projector, const DecalInfo& decal) {
     projector.Node().SetLocalPosition(decal.Position);
     projector.Node().SetLocalRotation(decal.TotalRotation());
     projector.Node().SetLocalScale(decal.Scale);
@@ -26,19 +28,26 @@ void Pose(DecalsRuntime::GameDecalProjector& projector, const DecalInfo& decal) 
 
 }  // namespace
 
+// A decal that this car cannot show is left out alone, with a line in the log; the others are projected.
 void CarCustomization::UpdateDecals() {
     const auto& decals = Applied().Decals.DecalsList;
     const int limit = CustomizationSettings::Instance()->MaxAllowedDecals;
+    const int slots = DecalsManager ? static_cast<int>(DecalsManager->Projectors.size()) : 0;
     for (int slot = 0; slot < std::ssize(decals); ++slot) {
         if (slot >= limit) {
             return Log::Error("Car decals list contains more decals than the allowed limit!, decals count: {}",
                               decals.size());
         }
-        if (!DecalsManager || slot >= std::ssize(DecalsManager->Projectors)) {
-            throw std::out_of_range(fmt::format("The car has no decal slot {}.", slot));
+        if (slot >= slots) return Log::Warning("[CarCustomization]: The car has no decal slot {}.", slot);
+        GameDecalProjector* projector = DecalsManager->Projectors[slot].Get();
+        if (!projector) continue;
+        if (!DecalsManager->HasImage(decals[slot]->Index)) {
+            Log::Warning("[CarCustomization]: Decal {} has no picture {}, and is left out.", slot, decals[slot]->Index);
+            DecalsManager->RemoveProjector(projector);
+            continue;
         }
-        Pose(*DecalsManager->Projectors[slot], *decals[slot]);
-        DecalsManager->UpdateProjector(DecalsManager->Projectors[slot]);
+        Pose(*projector, *decals[slot]);
+        DecalsManager->UpdateProjector(projector);
     }
 }
 

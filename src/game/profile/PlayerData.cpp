@@ -41,12 +41,21 @@ std::string PlayerData::SelectedCarId() {
     return PlayerCars.empty() ? "" : PlayerCars[SelectedCarIndex]->CarId;
 }
 
+int PlayerData::AddCar(std::shared_ptr<PlayerCar> car) {
+    const int count = static_cast<int>(PlayerCars.size());
+    const int index = car->IsTemp ? std::clamp(SelectedCarIndex + 1, 0, count) : count;
+    PlayerCars.insert(PlayerCars.begin() + index, std::move(car));
+    return index;
+}
+
 bool PlayerData::DropTemporaryCars() {
-    const bool hasSelection = SelectedCarIndex >= 0 && SelectedCarIndex < std::ssize(PlayerCars);
-    const std::shared_ptr<PlayerCar> selected = hasSelection ? PlayerCars[SelectedCarIndex] : nullptr;
+    std::shared_ptr<PlayerCar> selected;
+    for (int i = std::min(SelectedCarIndex, static_cast<int>(PlayerCars.size()) - 1); i >= 0 && !selected; --i) {
+        if (!PlayerCars[i]->IsTemp) selected = PlayerCars[i];
+    }
     const bool droppedAny = std::erase_if(PlayerCars, [](const auto& car) { return car->IsTemp; }) > 0;
 
-    if (selected && !selected->IsTemp) {
+    if (selected) {
         SelectedCarIndex = static_cast<int>(std::ranges::find(PlayerCars, selected) - PlayerCars.begin());
     } else {
         SelectedCarIndex = std::min(SelectedCarIndex, static_cast<int>(PlayerCars.size()) - 1);

@@ -58,7 +58,12 @@ struct PlayerData {
     /// Repairs an index out of range to 0, with a logged error. Empty when there are no cars.
     std::string SelectedCarId();
 
+    /// Gives its index. A car bought or given goes last; a lent one right after the selected car, which is how the
+    /// stored profile remembers the car to come back to when the loan ends.
+    int AddCar(std::shared_ptr<PlayerCar> car);
+
     /// Each drops what was lent for one run and keeps the selection valid; true when there was anything to drop.
+    /// A lent car that was selected hands the selection back to the owned car before it.
     bool DropTemporaryCars();
     bool DropTemporaryBadges();
 

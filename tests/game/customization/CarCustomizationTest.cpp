@@ -6,6 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Label.h"
 #include "game/common/values/PlayerSpawnPoints.h"
@@ -222,30 +223,56 @@ TEST_F(CarCustomizationTest, SettersChangeTheRecordAndRefuseBadIndices) {
     EXPECT_EQ(car.FrontAxle().BrakeDiskMaterial->Offset, Vec2(0, 0.75f));
 }
 
-TEST_F(CarCustomizationTest, ARecordThatDoesNotFitIsAppliedAsFarAsItGoes) {
+// A record may come from another player: one bad entry costs that entry, and everything after it still applies.
+TEST_F(CarCustomizationTest, ABadEntryIsRepairedOrLeftOutAndTheRestApplies) {
     const struct {
         const char* fault;
-        bool completes;
         const char* logged;
     } cases[] = {
-        {R"("WheelCustoms": [{"SelectedRim": 99}, {}])", false, "There is no rim 99."},
-        {R"("WheelCustoms": [{}])", false, "lacks the wheels of an axle"},
-        {R"("BodyPaint": [])", false, "The record has no paint."},
-        {R"("WheelCustoms": [{"RimSize": 0, "TireProfile": 2000000000}, {}])", true, "TireProfile is not usable"},
-        {R"("Suspension": {"x": -1})", true, "Suspension is not usable"},
-        {R"("AxleWidth": {"x": 1e38})", true, "AxleWidth is not usable"},
-        {R"("Decals": {"DecalsList": [{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{}]})", true,
-         "count: 21"},
-        {R"("LicensePlateValue": "99999999999_X")", true, "99999999999"},
+        {R"("WheelCustoms": [{"SelectedRim": 99}, {"SelectedRim": -1}])", "There is no rim -1"},
+        {R"("WheelCustoms": [{}])", "lacks the wheels of an axle"},
+        {R"("BodyPaint": [])", "The record has no paint"},
+        {R"("WheelCustoms": [{"RimSize": 0, "TireProfile": 2000000000}, {}])", "TireProfile is not usable"},
+        {R"("Suspension": {"x": -1})", "Suspension is not usable"},
+        {R"("AxleWidth": {"x": 1e38})", "AxleWidth is not usable"},
+        {R"("Decals": {"DecalsList": [{"Index": 1}, {"Index": 9999}, {"Index": -2}, {"Index": 2}]})",
+         "Decal 2 has no picture -2"},
+        {R"("Decals": {"DecalsList": [{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{}]})", "count: 21"},
+        {R"("Decals": {"DecalsList": [{"ScreenOffset": {"x": 1e39}, "CameraPosition": {"Distance": -1e39}}]})",
+         "A decal's camera Distance is not usable"},
     };
-    for (auto [fault, completes, logged] : cases) {
+    for (auto [fault, logged] : cases) {
         CarCustomization& car = MakeCar();
-        EXPECT_EQ(Apply(car, fmt::format("{{{}}}", fault)), completes) << fault;
+        const auto record =
+            fmt::format(R"({{{}, "FrontGlassWritingValue": "Ok", "LicensePlateValue": "0_DRIFT"}})", fault);
+        EXPECT_TRUE(Apply(car, record)) << fault;
         EXPECT_TRUE(Logged(logged)) << fault;
         RunFrames(5);
+        EXPECT_EQ(car.FrontGlassTextValue(), "Ok") << fault;
+        EXPECT_EQ(PlateOn(*car.RearLicensePlate), "0_DRIFT") << fault;
+        EXPECT_EQ(std::ssize(car.CarCustomData->WheelCustoms), 2) << fault;
         EXPECT_TRUE(IsFinite(car.Node().Position())) << fault;
         car.Node().DestroyNow();
     }
+}
+
+TEST_F(CarCustomizationTest, ADecalThatTheCarCannotShowLeavesTheOthersShown) {
+    CarCustomization& car = MakeCar();
+    const auto vertices = [&car] {
+        std::size_t count = 0;
+        for (const MeshRenderer* renderer : car.DecalsManager->Node().GetAllInChildren<MeshRenderer>()) {
+            if (renderer->Mesh) count += renderer->Mesh->Data().Vertices.size();
+        }
+        return count;
+    };
+    const auto decal = [](int index) { return fmt::format(R"({{"Index": {}, "Position": {{"y": 2}}}})", index); };
+    const std::string good = decal(1);
+    const std::string bad = decal(9999);
+    ASSERT_TRUE(Apply(car, fmt::format(R"({{"Decals": {{"DecalsList": [{}]}}}})", good)));
+    const std::size_t alone = vertices();
+    ASSERT_GT(alone, 0);
+    EXPECT_TRUE(Apply(car, fmt::format(R"({{"Decals": {{"DecalsList": [{}, {}, {}]}}}})", good, bad, good)));
+    EXPECT_EQ(vertices(), 2 * alone);
 }
 
 TEST_F(CarCustomizationTest, AnAssetIsLoadedOnceAndAMissingOneIsNotLookedForAgain) {
@@ -270,6 +297,7 @@ TEST_F(CarCustomizationTest, SavingWritesThisCarsOwnEntryAndRefreshesTheSelected
         car.SaveAll();
     }
     DataManager::LoadData();
+    ASSERT_TRUE(DataManager::OwnsACar("Sedan") && DataManager::OwnsACar("Hatch"));
     EXPECT_EQ(DataManager::FindCar("Sedan")->CustomData->LicensePlateValue, "0_TOLVEX");
     EXPECT_EQ(DataManager::FindCar("Hatch")->CustomData->LicensePlateValue, "0_Hatch");
     EXPECT_EQ(CarSpawner::SelectedCar->CustomData->LicensePlateValue, "0_Hatch");

@@ -36,7 +36,7 @@ TEST_F(LicensePlatesTest, ReadsWhatItCanOfAString) {
     } cases[] = {
         {"7", "7_12", "7_1_Ovyn"}, {"2", "2_55_66", "2_55"},          {"14", "14_34_CD_12", "14_34_CD_12"},
         {"3", "x_8_99", "3_8_99"}, {"12", "12_٧_٤٢", "12_7_42"},      {"13", "13_٧_٤٢", "13_7_42"},
-        {"1", "1__", "1__"},       {"4", "4_7_AB_9_ب", "4_7_AB_٩_ب"},
+        {"1", "1__", "1__"},       {"4", "4_7_AB_9_ب", "4_7_AB_٩_ب"}, {"0", "0_ABCDEFGHIJKLMNOP", "0_ABCDEFGHI"},
     };
     for (const auto& [country, read, written] : cases) {
         LicenseBase& plate = PlateOf(country);

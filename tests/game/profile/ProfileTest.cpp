@@ -47,12 +47,13 @@ TEST_F(ProfileTest, ANewPlayerHasTheFirstCarAndSomeGold) {
     EXPECT_EQ(saved["PlayerCars"].Size(), 1);
 }
 
+// A lent car stands right after the car that was selected when it was lent, which the selection goes back to.
 TEST_F(ProfileTest, LentCarsGoAndTheSelectionStaysOnItsCar) {
     const struct {
         const char* cars;
         int index;
         const char* selected;
-    } cases[] = {{"ABT", 2, "B"}, {"TAB", 1, "A"}, {"TATB", 3, "B"}, {"ATB", 1, "B"}, {"AB", 7, "B"}};
+    } cases[] = {{"ABT", 2, "B"}, {"TAB", 1, "A"}, {"TATB", 3, "B"}, {"ATB", 1, "A"}, {"ATTB", 2, "A"}, {"AB", 7, "B"}};
     for (auto [cars, index, selected] : cases) {
         Json list;
         for (const char id : std::string(cars))

@@ -1,9 +1,11 @@
 #include "engine/core/Records.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/common/LifecycleEvents.h"
+#include "game/common/storage/Encryption.h"
 #include "game/customization/CarCustomization.h"
 #include "game/customization/plates/LicenseBase.h"
 #include "game/profile/DataManager.h"
@@ -43,6 +45,13 @@ protected:
     static void Click(Button& button) {
         button.Click();
         RunFrames(10);
+    }
+
+    /// The record of an owned car in the profile; a test that asks for one that is not there fails.
+    static const CarCustomization::CarCustomData& StoredRecord(std::string_view carId) {
+        const std::shared_ptr<PlayerCar> car = DataManager::FindCar(carId);
+        if (!car) throw std::runtime_error(fmt::format("{} is not in the profile", carId));
+        return *car->CustomData;
     }
 
     static void Choose(const std::string& carId) { Click(*Ref(Browser().ListingParent->Find(carId))->Get<Button>()); }
@@ -92,8 +101,44 @@ TEST_F(GarageTest, ABoughtCarKeepsItsSkinLosesBothLocksAndSavesTheNextSkin) {
 
     Click(*skins.at(2));
     DataManager::LoadData();
-    EXPECT_EQ(DataManager::FindCar("Coupe")->CustomData->SkinTextureIndex, 2);
-    EXPECT_EQ(DataManager::FindCar("Sedan")->CustomData->SkinTextureIndex, -1);
+    EXPECT_EQ(StoredRecord("Coupe").SkinTextureIndex, 2);
+    EXPECT_EQ(StoredRecord("Sedan").SkinTextureIndex, -1);
+}
+
+// Two taps 0.12 s apart, while the next car is built: neither the car before nor a second car is bought.
+TEST_F(GarageTest, OnlyTheCarOnScreenCanBeBoughtAndOnlyOnce) {
+    DataManager::Data().Currency.Gold = 100000;
+    OpenMenu();
+    Choose("Muscle");
+    BuyButton& panel = *Browser().BuyBttn;
+    Browser().NextCarBttn->Click();
+    panel.BuyWithGoldBttn->Click();
+    EXPECT_FALSE(DataManager::OwnsACar("Muscle"));
+    EXPECT_FALSE(panel.Root->IsActive());
+
+    RunFrames(7);
+    ASSERT_EQ(Car().CarId, "Coupe");
+    panel.BuyWithGoldBttn->Click();
+    panel.BuyWithGoldBttn->Click();
+    RunFrames(3);
+    DataManager::LoadData();
+    EXPECT_EQ(DataManager::Data().PlayerCars.size(), 2);
+    EXPECT_EQ(DataManager::Data().SelectedCarId(), "Coupe");
+    EXPECT_EQ(DataManager::Data().Currency.Gold, 100000 - 48000);
+}
+
+TEST_F(GarageTest, AfterATestDriveTheCarSelectedBeforeComesBack) {
+    DataManager::AddCar("Hatch", false);
+    DataManager::SaveData();
+    OpenMenu();
+    const auto& cars = GameCars::Instance()->CarList;
+    const auto coupe = static_cast<int>(std::ranges::find(cars, "Coupe", &CarInfo::CarId) - cars.begin());
+    Browser().OnCarSelected(cars.at(coupe), coupe, Needed(Browser().ListingPool).PooledObjects.at(coupe), true);
+    RunFrames(10);
+    EXPECT_EQ(CarsPanel::CurrentCar->CarId, "Coupe");
+    DataManager::LoadData();
+    EXPECT_EQ(DataManager::Data().SelectedCarId(), "Sedan");
+    EXPECT_EQ(DataManager::Data().PlayerCars.size(), 2);
 }
 
 TEST_F(GarageTest, AnIncludedCarStaysAndALentOneGoes) {
@@ -137,6 +182,67 @@ TEST_F(CustomizationMenuTest, EditsTheChosenAxlesAndSwitchingCopiesNothing) {
     EXPECT_EQ(cambers(), Vec2(5, 9));
 }
 
+TEST_F(CustomizationMenuTest, ChoosingBothAxlesChangesNothingUntilAControlMoves) {
+    Car().SetFrontTireWidth(225);
+    Car().SetRearTireWidth(315);
+    Car().SetFrontWheelCamber(2);
+    Car().SetRearWheelCamber(6);
+    ShowMenu(true);
+    Click(*Menu().MainButtons.WheelsBttn);
+    const auto& wheels = Menu().WheelsPanel;
+    const auto axles = [] {
+        return std::tuple(Car().FrontTireWidth(), Car().RearTireWidth(), Car().FrontWheelCamber(),
+                          Car().RearWheelCamber());
+    };
+    // From one axle to both, each control shows the value of the other axle.
+    for (const int axle : {1, 2}) {
+        wheels.WheelsSelector->UpdateSelected(axle);
+        wheels.WheelsSelector->UpdateSelected(0);
+        EXPECT_EQ(axles(), std::tuple(225, 315, 2.0f, 6.0f)) << axle;
+    }
+    wheels.TireWidth->SetValue(240);
+    EXPECT_EQ(axles(), std::tuple(240, 240, 2.0f, 6.0f));
+    ShowMenu(false);
+    DataManager::LoadData();
+    EXPECT_EQ(StoredRecord("Sedan").WheelCamber, Vec2(2, 6));
+}
+
+// Customize tapped while the next car is still being built.
+TEST_F(CustomizationMenuTest, TheMenuWaitsForTheCarOnScreenAndSavesIt) {
+    DataManager::AddCar("Hatch", false);
+    Choose("Hatch");
+    Choose("Sedan");
+    Browser().NextCarBttn->Click();
+    ShowMenu(true);
+    RunFrames(10);
+    ASSERT_EQ(Car().CarId, "Hatch");
+    Click(*Menu().MainButtons.WheelsBttn);
+    Menu().WheelsPanel.Camber->SetValue(7);
+    ShowMenu(false);
+    DataManager::LoadData();
+    EXPECT_EQ(StoredRecord("Hatch").WheelCamber, Vec2(7, 7));
+}
+
+TEST_F(CustomizationMenuTest, EditsAreSavedWhenTheGameGoesToTheBackgroundOrLosesFocus) {
+    const struct {
+        const char* event;
+        void (World::*notify)(bool);
+        bool value;
+    } cases[] = {{"background", &World::NotifyPause, true}, {"focus lost", &World::NotifyFocus, false}};
+    float camber = 3;
+    for (auto [event, notify, value] : cases) {
+        ShowMenu(true);
+        Click(*Menu().MainButtons.WheelsBttn);
+        Menu().WheelsPanel.Camber->SetValue(++camber);
+        (World::Current().*notify)(value);
+        const Json stored = Json::Parse(Encryption::Decrypt(Preferences::GetString("PDP")));
+        EXPECT_EQ(stored["PlayerCars"][0]["CustomData"]["WheelCamber"]["x"].AsFloat(), camber) << event;
+        BackManager::SetCanBack(true);
+        BackManager::PerformBack();
+        ShowMenu(false);
+    }
+}
+
 TEST_F(CustomizationMenuTest, LookingAtEverySectionChangesNothing) {
     Car().SetRearTireWidth(260);
     Car().SetRearWheelCamber(7);
@@ -147,7 +253,7 @@ TEST_F(CustomizationMenuTest, LookingAtEverySectionChangesNothing) {
         Click(*section);
     }
     ShowMenu(false);
-    EXPECT_EQ(ToJson(*DataManager::FindCar("Sedan")->CustomData).Dump(), before.Dump());
+    EXPECT_EQ(ToJson(StoredRecord("Sedan")).Dump(), before.Dump());
 }
 
 TEST_F(CustomizationMenuTest, TheRearWheelsSmokeWhileTheSmokeIsBeingColoured) {

@@ -82,6 +82,19 @@ TEST_F(NameSettingsTest, NothingIsSpentOnANameThatIsTooShortOrCannotBePaidFor) {
     EXPECT_EQ(std::tuple(Profile().UserName, Profile().Currency.Gold), std::tuple(before, 10));
 }
 
+TEST_F(NameSettingsTest, NoGoldIsTakenForANameThatChangedBehindTheQuestion) {
+    Profile().UserNameChangedAllowed = 0;
+    Profile().Currency.Gold = 3000;
+    const std::string before = Profile().UserName;
+    ShowEditor();
+    Rename("Long");
+    ASSERT_TRUE(IsMessageShown());
+    At("Name-Input").Get<TextInput>()->SetText("xy");
+    Confirm();
+    DataManager::LoadData();
+    EXPECT_EQ(std::tuple(Profile().UserName, Profile().Currency.Gold), std::tuple(before, 3000));
+}
+
 TEST_F(NameSettingsTest, WithoutAButtonItStoresTenSecondsAfterTheLastEdit) {
     Show(R"({"use": "Screens/Settings/Name", "UserNameSettingsController": {"SaveBttn": null}})");
     TypeName("Early");
@@ -96,6 +109,25 @@ TEST_F(NameSettingsTest, WithoutAButtonItStoresTenSecondsAfterTheLastEdit) {
     TypeName("x");
     RunFor(11);
     EXPECT_EQ(Profile().UserName, "Late");
+}
+
+// The system may end a game in the background, and closing the screen would end the wait: the name is stored then.
+TEST_F(NameSettingsTest, WithoutAButtonANameThatWaitsIsStoredWhenTheGameIsLeft) {
+    const struct {
+        const char* event;
+        std::function<void()> leave;
+    } cases[] = {{"background", [] { World::Current().NotifyPause(true); }},
+                 {"unfocused", [] { World::Current().NotifyFocus(false); }},
+                 {"closed", [this] { screen->SetActive(false); }}};
+    Show(R"({"use": "Screens/Settings/Name", "UserNameSettingsController": {"SaveBttn": null}})");
+    for (const auto& [event, leave] : cases) {
+        screen->SetActive(true);
+        TypeName(event);
+        RunFor(1);
+        leave();
+        DataManager::LoadData();
+        EXPECT_EQ(Profile().UserName, event) << event;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "engine/platform/Preferences.h"
+#include "game/common/storage/Encryption.h"
 #include "game/screens/WidgetScreenTest.h"
 #include "game/screens/store/BuyButton.h"
 #include "game/screens/store/PlayerBadgePopup.h"
@@ -15,6 +17,8 @@ protected:
         RunFrames(1);
     }
 
+    static Json Stored() { return Json::Parse(Encryption::Decrypt(Preferences::GetString("PDP"))); }
+
     int sales = 0;
     int goldClicks = 0;
 };
@@ -28,6 +32,29 @@ TEST_F(BuyButtonTest, SellsOnlyTheLastOfferForExactlyTheBalance) {
     TapAndWait(At("With-Gold"));
     EXPECT_EQ(std::tuple(sales, goldClicks, Profile().Currency.Gold), std::tuple(1, 1, 0));
     EXPECT_FALSE(At("Offer").IsActive());
+}
+
+// A stop between the payment and the car would keep the gold spent and lose the car.
+TEST_F(BuyButtonTest, ThePriceIsStoredOnlyWithWhatItBought) {
+    for (auto [button, balance] :
+         {std::pair("With-Gold", &PlayerCurrency::Gold), {"With-Tokens", &PlayerCurrency::Video}}) {
+        Profile().Currency = {.Gold = 9000, .Video = 3};
+        DataManager::SaveData();
+        std::optional<int> storedWhileGranted;
+        At("Widget").Get<BuyButton>()->Show(
+            9000, 3,
+            [&] {
+                storedWhileGranted = Stored()["Currency"][balance == &PlayerCurrency::Gold ? "Gold" : "Video"].AsInt();
+                Profile().UserName = "Granted";
+            },
+            {});
+        RunFrames(1);
+        TapAndWait(At(button));
+        EXPECT_EQ(storedWhileGranted, Profile().Currency.*balance + (balance == &PlayerCurrency::Gold ? 9000 : 3))
+            << button;
+        EXPECT_EQ(Stored()["UserName"].AsString(), "Granted") << button;
+        EXPECT_EQ(Profile().Currency.*balance, 0) << button;
+    }
 }
 
 TEST_F(BuyButtonTest, TooLittleGoldOpensThePopupWhoseAdPays) {

@@ -93,6 +93,11 @@ void DecalsRuntime::ScaleActiveProjector(const Vec3& factors) {
     UpdateActiveProjector();
 }
 
+bool DecalsRuntime::HasImage(int index) const {
+    const auto* pictures = DecalsScript ? DecalsScript->CurrentUvRectangles() : nullptr;
+    return pictures && index >= 0 && index < std::ssize(*pictures);
+}
+
 void DecalsRuntime::SetAffectedMesh(SceneObject* transform) {
     for (GameDecalProjector* projector : Projectors) {
         if (projector) projector->affectedDetails = {{transform, RendererInclusion::Current}};

@@ -35,6 +35,9 @@ public:
     void FlipDecalX() { ScaleActiveProjector({-1, 1, 1}); }
     void FlipDecalY() { ScaleActiveProjector({1, 1, -1}); }  // the picture lies in the projector's x-z plane
 
+    /// Whether the decals' atlas has a picture `index`; a projector with any other would stop every projection.
+    bool HasImage(int index) const;
+
     /// Only recorded on the projectors: projecting takes its meshes from `AffectedMeshFilters`.
     void SetAffectedMesh(SceneObject* transform);
     /// Holds for the decals of all cars, which share their material.

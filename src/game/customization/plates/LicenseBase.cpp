@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Strings.h"
+#include "engine/core/Utf8.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextInput.h"
@@ -77,9 +78,14 @@ void LicenseBase::ClearAllFields() {
     for (TextInput* field : AllFields()) field->SetText("");
 }
 
+// A plate string may come from another player, whose fields need not have kept to their limits.
 void LicenseBase::Fill(const std::vector<std::string>& texts) {
     const std::vector<StoredField> stored = GetStyle().Stored;
-    for (size_t i = 0; i < stored.size(); ++i) stored[i].Field->SetText(texts[i]);
+    for (size_t i = 0; i < stored.size(); ++i) {
+        TextInput& field = *stored[i].Field;
+        const bool isLimited = field.CharacterLimit > 0;
+        field.SetText(isLimited ? Utf8::Substring(texts[i], 0, field.CharacterLimit) : texts[i]);
+    }
 }
 
 void LicenseBase::OnCreate() {

@@ -88,6 +88,9 @@ void CarsPanel::Describe(Description<CarsPanel>& type) {
 Task<> CarsPanel::OnCarSelected(CarInfo carInfo, int index, Ref<CarListingItem> item, bool autoUnlock) {
     if (IsBusy() || (index == CurrentCarIndex && !autoUnlock)) co_return;
     CurrentCarIndex = index;
+    // Until the car is built nothing on screen may act on the one before it: neither buy it nor open its garage.
+    BuyBttn->Hide();
+    ShowOwnerButtons(false);
     std::shared_ptr<PlayerCar> owned;
     int profileIndex = -1;
     const bool isOwned = DataManager::OwnsACar(carInfo.CarId, owned, profileIndex);
@@ -96,7 +99,8 @@ Task<> CarsPanel::OnCarSelected(CarInfo carInfo, int index, Ref<CarListingItem> 
         isOwned ? owned->CustomData : CarCustomization::CarDefaultCustomData::GetCustomData(carInfo.CarId);
     const bool wasBuilt = co_await BuildCar(carInfo.CarId, record);
 
-    if (isOwned || isGift) {
+    // A car about to be lent is not for sale: bought in the frame before the loan, it would be in the profile twice.
+    if (isOwned || isGift || autoUnlock) {
         BuyBttn->Hide();
     } else {
         OfferForSale(carInfo, record, item);
@@ -110,7 +114,7 @@ Task<> CarsPanel::OnCarSelected(CarInfo carInfo, int index, Ref<CarListingItem> 
     if (!isFirstSelection) co_await EndOfFrame();
     syncedCarFullUid = DataManager::Data().SelectedCarId();
     if (isFirstSelection) co_return;
-    if (isGift || autoUnlock) {
+    if ((isGift || autoUnlock) && !DataManager::OwnsACar(carInfo.CarId)) {
         UnlockCar(carInfo, *record, item, !isGift);
     } else {
         DataManager::SaveData();
@@ -119,10 +123,17 @@ Task<> CarsPanel::OnCarSelected(CarInfo carInfo, int index, Ref<CarListingItem> 
 
 void CarsPanel::UnlockCar(const CarInfo& carInfo, const CarCustomData& carCustomData, CarListingItem* item,
                           bool isTemp) {
+    AddToProfile(carInfo, carCustomData, item, isTemp);
+    DataManager::SaveData();
+}
+
+void CarsPanel::AddToProfile(const CarInfo& carInfo, const CarCustomData& carCustomData, CarListingItem* item,
+                             bool isTemp) {
     ShowOwnerButtons(true);
-    auto& cars = DataManager::Data().PlayerCars;
-    cars.push_back(std::make_shared<PlayerCar>(PlayerCar{carInfo.CarId, CarCustomData::Copy(carCustomData), isTemp}));
-    SetCurrentCar(*cars.back(), static_cast<int>(cars.size()) - 1);
+    PlayerData& profile = DataManager::Data();
+    const int index = profile.AddCar(
+        std::make_shared<PlayerCar>(PlayerCar{carInfo.CarId, CarCustomData::Copy(carCustomData), isTemp}));
+    Select(*profile.PlayerCars[index], index);
 
     for (const CarListingItem2* entry : gridEntries) {
         if (entry && entry->CarId == carInfo.CarId) SetActive(entry->Locked, false);
@@ -135,10 +146,14 @@ void CarsPanel::UnlockCar(const CarInfo& carInfo, const CarCustomData& carCustom
 }
 
 void CarsPanel::SetCurrentCar(const PlayerCar& playerCar, int index) {
+    Select(playerCar, index);
+    DataManager::SaveData();
+}
+
+void CarsPanel::Select(const PlayerCar& playerCar, int index) {
     CurrentCar = PlayerCar::Copy(playerCar);
     DataManager::Data().SelectedCarIndex = index;
     syncedCarFullUid = DataManager::Data().SelectedCarId();
-    DataManager::SaveData();
 }
 
 void CarsPanel::OnCreate() {
@@ -258,8 +273,9 @@ Task<bool> CarsPanel::BuildCar(std::string carId, std::shared_ptr<CarCustomData>
 }
 
 void CarsPanel::OfferForSale(const CarInfo& car, std::shared_ptr<CarCustomData> record, Ref<CarListingItem> item) {
+    // The price is saved with the car it bought, in one write.
     const auto onBought = [=, this] {
-        UnlockCar(car, *record, item, false);
+        AddToProfile(car, *record, item, false);
         AnalyticsMan::LogEvent("buy_car_bought", "car_id", car.CarId);
     };
     const auto onClick = [id = car.CarId] { AnalyticsMan::LogEvent("buy_car", "car_id", id); };

@@ -89,6 +89,11 @@ private:
     void ScrollTo(const CarListingItem& item);
     bool IsBusy() const;
 
+    /// `UnlockCar` without the saving, which is left to the caller.
+    void AddToProfile(const CarInfo& carInfo, const CarCustomData& carCustomData, CarListingItem* item, bool isTemp);
+    /// `SetCurrentCar` without the saving.
+    void Select(const PlayerCar& playerCar, int index);
+
     Task<bool> BuildCar(std::string carId, std::shared_ptr<CarCustomData> record);
     void OfferForSale(const CarInfo& car, std::shared_ptr<CarCustomData> record, Ref<CarListingItem> item);
     void ShowOwnerButtons(bool isOwned) const;

@@ -49,6 +49,15 @@ CustomizationPanel::Car* CustomizationPanel::CurrentCar() {
     return spawner ? spawner->CurrentCar.Get() : nullptr;
 }
 
+CustomizationPanel::Car* CustomizationPanel::CarToEdit() const {
+    return isSettingValues ? nullptr : editedCar.Get();
+}
+
+bool CustomizationPanel::IsCarShown() {
+    const Ref<CarSpawner> spawner = CarSpawner::Instance();
+    return spawner && !spawner->IsLoadingCar && spawner->CurrentCar;
+}
+
 void CustomizationPanel::Init() {
     if (std::exchange(isInitialized, true)) return;
     BindSections();
@@ -60,18 +69,34 @@ void CustomizationPanel::Init() {
 }
 
 void CustomizationPanel::SetValues() {
+    editedCar = nullptr;
+    StopRoutines(*this);
+    if (IsCarShown()) return LoadControls();
+    LoadWhenShown();
+}
+
+Routine CustomizationPanel::LoadWhenShown() {
+    co_await Until([] { return IsCarShown(); });
+    if (RootPanel->Node().IsActive()) LoadControls();
+}
+
+void CustomizationPanel::LoadControls() {
     editedCar = CurrentCar();
-    isSettingValues = true;
-    Guarded(this, [this] {
+    WhileLoading([this] {
         SetVisualPanelValues();
         SetWheelPanelValues();
         SetWritingPanelValues();
     });
+}
+
+void CustomizationPanel::WhileLoading(const std::function<void()>& load) {
+    isSettingValues = true;
+    Guarded(this, load);
     isSettingValues = false;
 }
 
 void CustomizationPanel::SetVisualPanelValues() {
-    const Car* car = CurrentCar();
+    const Car* car = editedCar.Get();
     if (!car) return;
     VisualsPanel.BodyPaintMetallic->SetValue(car->GetBodyPaintMetallic(kShownPaint));
     VisualsPanel.BodyPaintSmoothness->SetValue(car->GetBodyPaintSmoothness(kShownPaint));
@@ -126,7 +151,13 @@ void CustomizationPanel::Close() {
 }
 
 void CustomizationPanel::Save() {
-    if (Car* car = std::exchange(editedCar, {})) car->SaveAll();
+    StopRoutines(*this);
+    SaveEdits();
+    editedCar = nullptr;
+}
+
+void CustomizationPanel::SaveEdits() const {
+    if (editedCar) editedCar->SaveAll();
 }
 
 void CustomizationPanel::BindVisuals() {
@@ -143,7 +174,7 @@ void CustomizationPanel::BindVisuals() {
 }
 
 void CustomizationPanel::ShowPart(int part) {
-    const Car* car = CurrentCar();
+    const Car* car = editedCar.Get();
     if (!car) return;
     SetRearWheelsSmoking(car, part == kTireSmoke);
     ColorPicker& picker = *VisualsPanel.VisualsColorPicker;

@@ -97,6 +97,8 @@ public:
     static void Describe(Description<CustomizationPanel>& type);
     /// None while the garage shows no car.
     static Car* CurrentCar();
+    /// A car stands in the garage and none is being built.
+    static bool IsCarShown();
 
     void Init();
     /// Loads every control from the car, and changes nothing on it.
@@ -112,14 +114,28 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void OnQuit() override { Save(); }
+    // The system may end a game in the background without a word, so the edits so far are saved as it goes there.
+    void OnPause(bool paused) override {
+        if (paused) SaveEdits();
+    }
+    void OnFocus(bool focused) override {
+        if (!focused) SaveEdits();
+    }
 
     void BindSections();
     void BindSection(Button& button, Ref<SceneObject> panel, std::function<void()> onLeave = {});
     void ShowSection(SceneObject& panel, bool shown);
     void Close();
     void Save();
-    /// The car for a control's report; none while the controls are being loaded.
-    Car* CarToEdit() const { return isSettingValues ? nullptr : CurrentCar(); }
+    /// Keeps the menu on its car.
+    void SaveEdits() const;
+    /// Waits for a car that is still being built, so that the menu edits and saves the car on screen.
+    Routine LoadWhenShown();
+    void LoadControls();
+    /// Runs `load` with the controls' reports ignored.
+    void WhileLoading(const std::function<void()>& load);
+    /// The car for a control's report: the one the menu was loaded from; none while the controls are being loaded.
+    Car* CarToEdit() const;
 
     void BindVisuals();
     void ShowPart(int part);
@@ -136,7 +152,8 @@ private:
     void ShowCurrentPlate();
     LicenseBase* CurrentPlate() const;
 
-    /// While the menu is open. Closing saves it, also when the game quits and the spawner can no longer be asked.
+    /// While the menu is open, once the car is on screen. Closing saves it, also when the game quits and the spawner
+    /// can no longer be asked.
     Ref<Car> editedCar;
     bool isInitialized = false;
     bool isSettingValues = false;

@@ -54,7 +54,7 @@ void CustomizationPanel::WheelsPanelContainer::Describe(Description<WheelsPanelC
 }
 
 void CustomizationPanel::SetWheelPanelValues() {
-    const Car* car = CurrentCar();
+    const Car* car = editedCar.Get();
     if (!car) return;
     const auto standard = CarDefaultCustomData::GetCustomData(car->CarId);
     const WheelCustomData wheel = standard->WheelCustoms.empty() ? WheelCustomData() : *standard->WheelCustoms.front();
@@ -98,9 +98,10 @@ void CustomizationPanel::BindWheels() {
     const WheelsPanelContainer& panel = WheelsPanel;
     // Taken now, so that the selector's first report finds the controls as they should be and changes no wheel.
     ChooseAxles(panel.WheelsSelector->ActiveIndex);
+    // Choosing the axles only shows their values: what the controls report on the way changes no wheel.
     panel.WheelsSelector->OnValueChanged.Subscribe(*this, [this](int index) {
         ChooseAxles(index);
-        SetWheelPanelValues();
+        WhileLoading([this] { SetWheelPanelValues(); });
     });
 
     const auto settings = CustomizationSettings::Instance();

@@ -12,7 +12,7 @@ void CustomizationPanel::WritingPanelContainer::Describe(Description<WritingPane
 }
 
 void CustomizationPanel::SetWritingPanelValues() {
-    const Car* car = CurrentCar();
+    const Car* car = editedCar.Get();
     if (!car) return;
     const WritingPanelContainer& panel = WritingPanel;
     if (panel.FrontGlassInput) panel.FrontGlassInput->SetText(car->FrontGlassTextValue());
@@ -34,8 +34,8 @@ void CustomizationPanel::SetWritingPanelValues() {
 void CustomizationPanel::BindWriting() {
     const auto bindText = [this](TextInput* input, auto set) {
         if (!input) return;
-        input->OnEndEdit.Subscribe(*this, [set](const std::string& text) {
-            if (Car* car = CurrentCar()) (car->*set)(text);
+        input->OnEndEdit.Subscribe(*this, [this, set](const std::string& text) {
+            if (Car* car = editedCar.Get()) (car->*set)(text);
         });
     };
     const auto bindColor = [this](ColorPicker* picker, auto set) {
@@ -57,7 +57,7 @@ void CustomizationPanel::BindWriting() {
 }
 
 void CustomizationPanel::FitPlate() {
-    if (CurrentCar() && CurrentPlate()) CurrentCar()->SetLicensePlateValue(CurrentPlate()->LicenseString());
+    if (editedCar && CurrentPlate()) editedCar->SetLicensePlateValue(CurrentPlate()->LicenseString());
 }
 
 void CustomizationPanel::StepPlate(int direction) {

@@ -12,6 +12,7 @@
 #include "game/common/text/Translation.h"
 #include "game/online/cloud/CloudAuthClient.h"
 #include "game/profile/DataManager.h"
+#include "game/screens/store/Payment.h"
 #include "game/widgets/PopUps.h"
 
 namespace Ovyn {
@@ -59,10 +60,11 @@ void UserNameSettingsController::Describe(Description<UserNameSettingsController
     OVYN_STATE(type, autoSave);
 }
 
-// A confirmed change does not wait for the next frame: it is paid for, and its screen may be closing.
+// The automatic save. A confirmed change is stored at once instead: it is paid for, and its screen may be closing.
 Routine UserNameSettingsController::DelayedSave(float delay) {
     if (delay > 0) co_await Seconds(delay);
-    if (IsTypedNameLongEnough()) StoreTypedName();
+    isSavePending = false;
+    StoreTypedName();
 }
 
 void UserNameSettingsController::OnCreate() {
@@ -85,6 +87,7 @@ void UserNameSettingsController::OnTextChanged(const std::string& text) {
     ShowStoredName();
     if (autoSave) {
         StopRoutines(*this);
+        isSavePending = true;
         DelayedSave(kAutoSaveDelay);
     } else {
         SaveBttn->SetInteractable(text != DataManager::Data().UserName);
@@ -102,21 +105,24 @@ void UserNameSettingsController::AskToSave() {
     }
 }
 
+// Each change is saved in one write with what it cost: the free change or the gold.
 void UserNameSettingsController::ChangeForFree() {
+    if (!IsTypedNameLongEnough()) return;
     --DataManager::Data().UserNameChangedAllowed;
+    StoreTypedName();
     ConfirmChange("username_changed_free");
 }
 
 void UserNameSettingsController::ChangeForGold() {
-    if (DataManager::UpdateGold(-kChangePrice)) {
-        ConfirmChange("username_changed_coins");
-    } else {
-        RefuseForLackOfGold();
+    if (!IsTypedNameLongEnough()) return;
+    if (!Payment::Pay(&PlayerCurrency::Gold, kChangePrice, [this] { return AdoptTypedName(); })) {
+        return RefuseForLackOfGold();
     }
+    AnnounceStoredName();
+    ConfirmChange("username_changed_coins");
 }
 
 void UserNameSettingsController::ConfirmChange(const char* event) {
-    DelayedSave(0);
     SaveBttn->SetInteractable(false);
     OnChange.Invoke();
     AnalyticsMan::LogEvent(event);
@@ -128,13 +134,30 @@ void UserNameSettingsController::RefuseForLackOfGold() {
 }
 
 void UserNameSettingsController::StoreTypedName() {
+    if (!AdoptTypedName()) return;
+    DataManager::SaveData();
+    AnnounceStoredName();
+}
+
+bool UserNameSettingsController::AdoptTypedName() {
+    if (!IsTypedNameLongEnough()) return false;
     PlayerData& profile = DataManager::Data();
     profile.UserName = Masked(UsernameInput->Text());
     profile.InitialUserNameSet = true;
-    DataManager::SaveData();
+    return true;
+}
+
+void UserNameSettingsController::AnnounceStoredName() {
     ShowStoredName();
     AnalyticsMan::LogEvent("username_changed");
     OnChange.Invoke();
+}
+
+// The system may end a game in the background without a word, so a name that waits to be stored is stored now.
+void UserNameSettingsController::StorePendingName() {
+    if (!std::exchange(isSavePending, false)) return;
+    StopRoutines(*this);
+    StoreTypedName();
 }
 
 void UserNameSettingsController::ShowStoredName() {

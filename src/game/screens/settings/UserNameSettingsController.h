@@ -29,6 +29,15 @@ public:
 
 private:
     void OnCreate() override;
+    void OnPause(bool paused) override {
+        if (paused) StorePendingName();
+    }
+    void OnFocus(bool focused) override {
+        if (!focused) StorePendingName();
+    }
+    // Closing the screen would end the routine that waits to store the name.
+    void OnDisable() override { StorePendingName(); }
+    void OnQuit() override { StorePendingName(); }
     void OnTextChanged(const std::string& text);
     void AskToSave();
     void ChangeForFree();
@@ -36,10 +45,16 @@ private:
     void ConfirmChange(const char* event);
     void RefuseForLackOfGold();
     void StoreTypedName();
+    /// Takes the typed name into the profile in memory; false when it is too short to be kept.
+    bool AdoptTypedName();
+    void AnnounceStoredName();
+    void StorePendingName();
     void ShowStoredName();
     bool IsTypedNameLongEnough() const;
 
     bool autoSave = false;
+    /// An automatic save is waiting for the edits to end.
+    bool isSavePending = false;
 };
 
 }  // namespace Ovyn

@@ -5,6 +5,7 @@
 #include "game/common/values/Extensions.h"
 #include "game/profile/DataManager.h"
 #include "game/screens/store/AdRewards.h"
+#include "game/screens/store/Payment.h"
 
 namespace Ovyn {
 namespace {
@@ -37,25 +38,24 @@ void BuyButton::OnCreate() {
 }
 
 void BuyButton::BuyWithGold(int price, const VoidCallback& onSuccess, const VoidCallback& onClick) {
-    if (DataManager::UpdateGold(-price)) {
-        CloseSale(onSuccess);
-    } else {
-        NotEnoughPopupAnim->Show(true);
-    }
+    if (!IsOnSale()) return;
+    if (!Sell(&PlayerCurrency::Gold, price, onSuccess)) NotEnoughPopupAnim->Show(true);
     if (onClick) onClick();
 }
 
 void BuyButton::BuyWithTokens(int price, const VoidCallback& onSuccess) {
-    if (DataManager::UpdateVideo(-price)) {
-        CloseSale(onSuccess);
-    } else {
-        AdRewards::OfferToken("buy_bttn");
-    }
+    if (IsOnSale() && !Sell(&PlayerCurrency::Video, price, onSuccess)) AdRewards::OfferToken("buy_bttn");
 }
 
-void BuyButton::CloseSale(const VoidCallback& onSuccess) {
-    if (onSuccess) onSuccess();
-    Hide();
+// The car is added to the profile before it is saved, and the panel goes at once, so that a second tap in the same
+// frame finds nothing to buy.
+bool BuyButton::Sell(int PlayerCurrency::* balance, int price, const VoidCallback& onSuccess) {
+    const bool isSold = Payment::Pay(balance, price, [&onSuccess] {
+        if (onSuccess) onSuccess();
+        return true;
+    });
+    if (isSold) Hide();
+    return isSold;
 }
 
 }  // namespace Ovyn

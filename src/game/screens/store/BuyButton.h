@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/Callbacks.h"
+#include "game/profile/PlayerData.h"
 #include "game/widgets/animation/UIPopUpAnimation.h"
 
 namespace Ovyn {
@@ -31,7 +32,8 @@ private:
     void OnCreate() override;
     void BuyWithGold(int price, const VoidCallback& onSuccess, const VoidCallback& onClick);
     void BuyWithTokens(int price, const VoidCallback& onSuccess);
-    void CloseSale(const VoidCallback& onSuccess);
+    bool Sell(int PlayerCurrency::* balance, int price, const VoidCallback& onSuccess);
+    bool IsOnSale() const { return Root->IsActive(); }
 };
 
 }  // namespace Ovyn
