@@ -23,18 +23,6 @@ std::string SubjectOf(const Credential& credential) {
     return IsEmail(credential) ? ToLowerAscii(credential.Subject) : credential.Subject;
 }
 
-void RequireWellFormed(const Credential& credential) {
-    const std::string& subject = credential.Subject;
-    if (!IsPlainKey(credential.Provider) || subject.empty() || Utf8::Length(subject) > kLongestName) {
-        throw Refusal("The credential is badly formed.");
-    }
-    const size_t at = subject.find('@');
-    if (IsEmail(credential) && (at == subject.npos || at == 0 || at + 1 == subject.size())) {
-        throw Refusal("The e-mail address is badly formed.");
-    }
-    if (Utf8::Length(credential.Secret) < kShortestSecret) throw Refusal("The password is too short.");
-}
-
 }  // namespace
 
 Accounts::Accounts(Database& database) : database(database) {
@@ -55,23 +43,24 @@ Session Accounts::SignInAnonymously() {
     return session;
 }
 
-Session Accounts::Create(const Credential& credential) {
+Session Accounts::Create(const Credential& credential, const Hashed& secret) {
     Session session;
     database.Transaction([&] {
         const std::string userId = NewUser();
-        Link(userId, credential);
+        Link(userId, credential, secret);
         session = OpenSession(userId);
     });
     return session;
 }
 
-Session Accounts::SignIn(const Credential& credential) {
+Session Accounts::SignIn(const Credential& credential, const Hashed& secret) {
     const std::optional<Database::Row> known = FindCredential(credential);
-    if (!known && !IsEmail(credential)) return Create(credential);
+    if (!known && !IsEmail(credential)) return Create(credential, secret);
 
     // An unknown address costs the same work and gets the same answer as a wrong password.
-    const std::string hash = HashPassword(credential.Secret, known ? (*known)[1] : "");
-    if (!known || !HashesMatch(hash, (*known)[2])) throw Refusal("The credential is wrong.");
+    if (!known || (*known)[1] != secret.Salt || !HashesMatch(secret.Hash, (*known)[2])) {
+        throw Refusal("The credential is wrong.");
+    }
     return OpenSession((*known)[0]);
 }
 
@@ -85,17 +74,15 @@ void Accounts::SignOut(const std::string& token) {
     database.Run("DELETE FROM sessions WHERE hash = ?", {HashToken(token)});
 }
 
-void Accounts::Link(const std::string& userId, const Credential& credential) {
+void Accounts::Link(const std::string& userId, const Credential& credential, const Hashed& secret) {
     RequireWellFormed(credential);
     if (const auto known = FindCredential(credential)) {
         throw Refusal((*known)[0] == userId ? "The credential is linked already."
                                             : "The credential is already associated with a different user.");
     }
-    const std::string salt = RandomHex(kSaltBytes);
-    const std::string hash = HashPassword(credential.Secret, salt);
     database.Transaction([&] {
         database.Run("INSERT INTO credentials VALUES (?, ?, ?, ?, ?)",
-                     {credential.Provider, SubjectOf(credential), userId, salt, hash});
+                     {credential.Provider, SubjectOf(credential), userId, secret.Salt, secret.Hash});
         database.Run("UPDATE users SET anonymous = 0 WHERE id = ?", {userId});
     });
 }
@@ -107,6 +94,41 @@ void Accounts::UpdateProfile(const std::string& userId, const User& profile) {
         throw Refusal("The profile is badly formed.");
     }
     database.Run("UPDATE users SET name = ?, photo = ? WHERE id = ?", {profile.DisplayName, url, userId});
+}
+
+User Accounts::Profile(const std::string& userId) const {
+    const auto rows = database.Run("SELECT name, photo, anonymous FROM users WHERE id = ?", {userId});
+    return rows.empty() ? User{} : User{userId, rows[0][0], rows[0][1], rows[0][2] == "1"};
+}
+
+std::string Accounts::SaltOf(const Credential& credential) const {
+    const std::optional<Database::Row> known = FindCredential(credential);
+    return known ? (*known)[1] : NewSalt();
+}
+
+void Accounts::RequireWellFormed(const Credential& credential) {
+    const std::string& subject = credential.Subject;
+    if (!IsPlainKey(credential.Provider) || subject.empty() || Utf8::Length(subject) > kLongestName) {
+        throw Refusal("The credential is badly formed.");
+    }
+    const size_t at = subject.find('@');
+    if (IsEmail(credential) && (at == subject.npos || at == 0 || at + 1 == subject.size())) {
+        throw Refusal("The e-mail address is badly formed.");
+    }
+    if (Utf8::Length(credential.Secret) < kShortestSecret) throw Refusal("The password is too short.");
+}
+
+bool Accounts::MakesAccount(const Credential& credential) const {
+    return !IsEmail(credential) && !FindCredential(credential);
+}
+
+std::string Accounts::NewSalt() {
+    return RandomHex(kSaltBytes);
+}
+
+Accounts::Hashed Accounts::HashOf(const Credential& credential, std::string salt) {
+    std::string hash = HashPassword(credential.Secret, salt);
+    return {std::move(salt), std::move(hash)};
 }
 
 std::string Accounts::NewUser() {
@@ -122,8 +144,9 @@ Session Accounts::OpenSession(const std::string& userId) {
 }
 
 User Accounts::Find(const std::string& userId) const {
-    const Database::Row row = database.Run("SELECT name, photo, anonymous FROM users WHERE id = ?", {userId}).at(0);
-    return {userId, row[0], row[1], row[2] == "1"};
+    User user = Profile(userId);
+    if (user.UserId.empty()) throw std::runtime_error("A session names a user that is gone.");
+    return user;
 }
 
 std::optional<Database::Row> Accounts::FindCredential(const Credential& credential) const {
