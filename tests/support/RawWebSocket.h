@@ -55,7 +55,7 @@ public:
         return hasEnded;
     }
 
-    /// A masked text frame's header for that many bytes of payload, which must follow.
+    /// A masked text frame's header for 126 or more bytes of payload, which must follow.
     static std::string TextFrameHeader(std::uint16_t payloadBytes) {
         constexpr char kFinalText = '\x81', kMasked16 = static_cast<char>(0x80 | 126);
         return {

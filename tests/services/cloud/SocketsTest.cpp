@@ -44,7 +44,7 @@ TEST_F(SocketsTest, OneAddressHoldsOnlyItsShareOfConnections) {
 TEST_F(SocketsTest, OnlyWholeMessagesAndAnsweredPingsKeepAConnection) {
     RawWebSocket trickler(server.Port());
     ASSERT_TRUE(trickler.Open());
-    const std::string frame = RawWebSocket::TextFrameHeader(100) + std::string(100, 'x');
+    const std::string frame = RawWebSocket::TextFrameHeader(200) + std::string(200, 'x');
     const auto deadline = In(4 * kSilence);
     bool isClosed = false;
     for (std::size_t sent = 0; !isClosed && RawWebSocket::Clock::now() < deadline; ++sent) {
