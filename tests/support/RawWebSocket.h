@@ -48,6 +48,29 @@ public:
         return isConnected && ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == bytes.size();
     }
 
+    /// One masked text frame, as an honest client would send it.
+    bool SendText(std::string_view text) const {
+        constexpr char kFinalText = '\x81', kMasked = static_cast<char>(0x80);
+        constexpr std::size_t kLongestShort = 125;
+        std::string frame{kFinalText};
+        if (text.size() <= kLongestShort) {
+            frame += static_cast<char>(kMasked | text.size());
+        } else {
+            frame += TextFrameHeader(text.size()).substr(1, 3);
+        }
+        frame.append(4, '\0');  // a mask of zeros leaves the text as it is
+        return Send(frame.append(text));
+    }
+
+    /// Whether anything has come, without waiting; false once the server has ended the connection.
+    bool HasHeard() {
+        std::string bytes;
+        Receive(bytes, Clock::now());
+        return !bytes.empty();
+    }
+
+    bool HasEnded() const { return hasEnded; }
+
     /// Whether the server ends the connection by then; what it sends meanwhile, such as pings, is read and dropped.
     bool IsClosedBy(Clock::time_point deadline) {
         std::string ignored;
@@ -68,7 +91,7 @@ private:
     bool Receive(std::string& into, Clock::time_point deadline) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         pollfd waiting{.fd = socket, .events = POLLIN};
-        if (hasEnded || left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) != 1) return false;
+        if (hasEnded || left.count() < 0 || poll(&waiting, 1, static_cast<int>(left.count())) != 1) return false;
         char bytes[4096];
         const ssize_t size = recv(socket, bytes, sizeof bytes, 0);
         if (size <= 0) {

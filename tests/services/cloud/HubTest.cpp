@@ -185,6 +185,16 @@ TEST_F(HubTest, AccountsAreProvenBySecretsThatAreNeverStored) {
     }
 }
 
+TEST_F(HubTest, AUserKeepsOnlyTheNewestSessions) {
+    const Json sara = ToJson(Credential::Email("sara@example.test", "correct horse"));
+    const std::string first = Ask(1, Operation::CreateAccount, "", sara).Value["Token"].AsString();
+    std::string last;
+    for (int i = 0; i < 16; ++i) last = Ask(1, Operation::SignIn, "", sara).Value["Token"].AsString();
+    EXPECT_EQ(Ask(2, Operation::Resume, "", first).Error, kUnknownSession);
+    EXPECT_FALSE(Ask(2, Operation::Resume, "", last).Failed());
+    EXPECT_EQ(database.Number("SELECT count(*) FROM sessions"), 16);
+}
+
 TEST_F(HubTest, TheServerStampsTheTimeAndBoundsTheSendersNameAndFlag) {
     using namespace std::chrono;
     const std::string me = SignIn(1);

@@ -14,6 +14,8 @@ constexpr int kSaltBytes = 16;
 constexpr int kShortestSecret = 6;  // characters
 constexpr int kLongestName = 254;   // characters, of a subject or a display name
 constexpr int kLongestUrl = 1024;
+/// Sessions of one user that stay valid, the newest; each sign-in opens one, so without a bound they would pile up.
+constexpr int kSessionsPerUser = 16;
 
 bool IsEmail(const Credential& credential) {
     return credential.Provider == Credential::kPasswordProvider;
@@ -35,6 +37,7 @@ Accounts::Accounts(Database& database) : database(database) {
         "provider TEXT, subject TEXT, user TEXT NOT NULL, salt TEXT NOT NULL, hash TEXT NOT NULL, "
         "PRIMARY KEY (provider, subject))");
     database.Run("CREATE TABLE IF NOT EXISTS sessions (hash TEXT PRIMARY KEY, user TEXT NOT NULL)");
+    database.Run("CREATE INDEX IF NOT EXISTS sessions_of_users ON sessions (user)");
 }
 
 Session Accounts::SignInAnonymously() {
@@ -139,7 +142,13 @@ std::string Accounts::NewUser() {
 
 Session Accounts::OpenSession(const std::string& userId) {
     const std::string token = RandomHex(kTokenBytes);
-    database.Run("INSERT INTO sessions VALUES (?, ?)", {HashToken(token), userId});
+    database.Transaction([&] {
+        database.Run("INSERT INTO sessions VALUES (?, ?)", {HashToken(token), userId});
+        database.Run(
+            "DELETE FROM sessions WHERE user = ?1 AND rowid NOT IN "
+            "(SELECT rowid FROM sessions WHERE user = ?1 ORDER BY rowid DESC LIMIT ?2)",
+            {userId, kSessionsPerUser});
+    });
     return {Find(userId), token};
 }
 
