@@ -46,12 +46,13 @@ private:
     std::jthread thread;
 };
 
-/// Limits that let that many clients of this machine in, as many as the benchmark makes.
+/// Limits that let that many clients of this machine in, and one of them post as fast as the benchmark asks.
 Limits ForOneAddress(int clients) {
-    constexpr double kRequestsPerClient = 30;
+    constexpr double kRequestsPerClient = 30, kMessages = 1000;
     Limits limits;
     limits.Sockets.ConnectionsPerAddress = clients;
     limits.RequestBurst = limits.RequestsPerSecond = kRequestsPerClient * clients;
+    limits.ChatBurst = limits.ChatMessagesPerMinute = kMessages;
     return limits;
 }
 
