@@ -64,6 +64,13 @@ double Quantile(std::vector<double> seconds, double quantile) {
     return *at * 1000;
 }
 
+/// The most that this process, server and attackers together, has had in memory.
+double PeakMemoryMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -141,6 +148,7 @@ void ConnectWhileAnotherAddressFloods(benchmark::State& state) {
     state.counters["flood_connects_per_s"] = benchmark::Counter(attempts, benchmark::Counter::kIsRate);
     state.counters["p50_ms"] = Quantile(times, 0.5);
     state.counters["max_ms"] = Quantile(times, 1);
+    state.counters["peak_MiB"] = PeakMemoryMiB();
 }
 BENCHMARK(ConnectWhileAnotherAddressFloods)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -190,6 +198,7 @@ void ReadWhile200ConnectionsSendWrongPasswords(benchmark::State& state) {
     state.counters["guesses_per_s"] = benchmark::Counter(guesses, benchmark::Counter::kIsRate);
     state.counters["p50_ms"] = Quantile(times, 0.5);
     state.counters["p99_ms"] = Quantile(times, 0.99);
+    state.counters["peak_MiB"] = PeakMemoryMiB();
 }
 BENCHMARK(ReadWhile200ConnectionsSendWrongPasswords)->Iterations(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 class SocketsTest : public testing::Test {
 protected:
     static constexpr int kShare = 3;
-    static constexpr auto kSilence = 600ms;
+    static constexpr auto kSilence = 1000ms;
 
     RawWebSocket::Clock::time_point In(std::chrono::milliseconds time) const {
         return RawWebSocket::Clock::now() + time;
