@@ -10,6 +10,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 
 #include "engine/core/Log.h"
+#include "services/cloud/LogLimit.h"
 #include "services/cloud/Protocol.h"
 
 namespace Ovyn::Cloud {
@@ -210,13 +211,13 @@ struct Endpoint {
 struct SocketServer::State : Endpoint {
     struct Visitor {
         int Connections = 0;
-        bool WasTurnedAway = false;
     };
 
     tcp::acceptor Acceptor{Io};
     std::unordered_map<int, std::shared_ptr<Connection>> Connections;
     std::unordered_map<int, std::string> AddressOf;     // by connection
     std::unordered_map<std::string, Visitor> Visitors;  // by IP address, while it has a connection
+    LogLimit TurnedAway;                                // by IP address
     int LastId = 0;
     bool IsAccepting = false;
 
@@ -244,9 +245,10 @@ struct SocketServer::State : Endpoint {
         std::string address = peer.address().to_string();
         const auto found = Visitors.find(address);
         if (found == Visitors.end() || found->second.Connections < Limits.ConnectionsPerAddress) return address;
-        if (!std::exchange(found->second.WasTurnedAway, true)) {
-            Log::Warning("[Cloud] Turning away connections from {}: it has {} open.", address,
-                         found->second.Connections);
+        const std::chrono::duration<double> now = std::chrono::steady_clock::now().time_since_epoch();
+        if (const std::optional<int> heldBack = TurnedAway.Allows(address, now.count())) {
+            Log::Warning("[Cloud] Turned away a connection from {}: it has {} open{}.", address,
+                         found->second.Connections, HeldBack(*heldBack));
         }
         socket.close(error);
         return std::nullopt;

@@ -160,6 +160,20 @@ TEST_F(HubTest, MalformedOversizedAndFloodingClientsAreDropped) {
     EXPECT_LT(served, 1000);
 }
 
+TEST_F(HubTest, AnAddressThatIsDroppedAgainAndAgainIsLoggedOnceAMinute) {
+    for (int connection = 1; connection <= 100; ++connection) {
+        hub.Open(connection, "10.0.0.1");
+        EXPECT_FALSE(hub.Receive(connection, "\xFF{", now));
+    }
+    int lines = 0;
+    while (log.Take("of 10.0.0.1: a malformed request")) ++lines;
+    EXPECT_EQ(lines, 1);
+    now += 60;
+    hub.Open(101, "10.0.0.1");
+    hub.Receive(101, "\xFF{", now);
+    EXPECT_TRUE(log.Take("(and 99 more in the last minute)"));
+}
+
 TEST_F(HubTest, AccountsAreProvenBySecretsThatAreNeverStored) {
     const Json mine = ToJson(Credential::Email("Sara@example.test", "correct horse"));
     const std::string id = SignIn(1);

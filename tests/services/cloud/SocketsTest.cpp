@@ -30,7 +30,7 @@ TEST_F(SocketsTest, OneAddressHoldsOnlyItsShareOfConnections) {
     std::deque<RawWebSocket> flood;
     for (int i = 0; i < kShare; ++i) EXPECT_TRUE(flood.emplace_back(server.Port()).Open()) << i;
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(flood.emplace_back(server.Port()).Open()) << "beyond the share";
-    EXPECT_TRUE(log.Take("Turning away connections from 127.0.0.1"));
+    EXPECT_TRUE(log.Take("Turned away a connection from 127.0.0.1"));
 
     EXPECT_TRUE(RawWebSocket(server.Port(), "127.0.0.2").Open());
     flood.pop_front();

@@ -79,7 +79,10 @@ bool Hub::Receive(int connection, std::string_view text, double time) {
             ? "too many requests"
             : nullptr;
     if (cause) {
-        Log::Warning("[Cloud] Dropped connection {}: {}.", connection, cause);
+        if (const std::optional<int> heldBack = dropLog.Allows(client.Address, now)) {
+            Log::Warning("[Cloud] Dropped connection {} of {}: {}{}.", connection, client.Address, cause,
+                         HeldBack(*heldBack));
+        }
         return false;
     }
     if (client.IsWaitingForHash) {

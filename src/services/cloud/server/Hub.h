@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "services/cloud/LogLimit.h"
 #include "services/cloud/server/Accounts.h"
 #include "services/cloud/server/Limits.h"
 #include "services/cloud/server/Rules.h"
@@ -75,6 +76,7 @@ private:
     Quotas requestAllowances;  // by address
     Quotas accountAllowances;  // by address
     Quotas chatAllowances;     // by user
+    LogLimit dropLog;          // by address
     double now = 0;            // s, of the latest request
     std::map<int, Client> clients;
     std::map<std::string, std::set<Watcher>> watchers;  // by path
