@@ -209,15 +209,11 @@ struct Endpoint {
 }  // namespace
 
 struct SocketServer::State : Endpoint {
-    struct Visitor {
-        int Connections = 0;
-    };
-
     tcp::acceptor Acceptor{Io};
     std::unordered_map<int, std::shared_ptr<Connection>> Connections;
-    std::unordered_map<int, std::string> AddressOf;     // by connection
-    std::unordered_map<std::string, Visitor> Visitors;  // by IP address, while it has a connection
-    LogLimit TurnedAway;                                // by IP address
+    std::unordered_map<int, std::string> AddressOf;  // by connection
+    std::unordered_map<std::string, int> OpenFrom;   // connections by IP address, while there are any
+    LogLimit TurnedAway;                             // by IP address
     int LastId = 0;
     bool IsAccepting = false;
 
@@ -229,7 +225,7 @@ struct SocketServer::State : Endpoint {
             if (error) return;
             if (const std::optional<std::string> address = Admitted(socket)) {
                 const int id = ++LastId;
-                ++Visitors[AddressOf[id] = *address].Connections;
+                ++OpenFrom[AddressOf[id] = *address];
                 (Connections[id] = NewConnection(id))->Accept(std::move(socket));
             }
             AcceptNext();
@@ -243,12 +239,12 @@ struct SocketServer::State : Endpoint {
         const tcp::endpoint peer = socket.remote_endpoint(error);
         if (error) return std::nullopt;
         std::string address = peer.address().to_string();
-        const auto found = Visitors.find(address);
-        if (found == Visitors.end() || found->second.Connections < Limits.ConnectionsPerAddress) return address;
+        const auto found = OpenFrom.find(address);
+        if (found == OpenFrom.end() || found->second < Limits.ConnectionsPerAddress) return address;
         const std::chrono::duration<double> now = std::chrono::steady_clock::now().time_since_epoch();
         if (const std::optional<int> heldBack = TurnedAway.Allows(address, now.count())) {
-            Log::Warning("[Cloud] Turned away a connection from {}: it has {} open{}.", address,
-                         found->second.Connections, HeldBack(*heldBack));
+            Log::Warning("[Cloud] Turned away a connection from {}: it has {} open{}.", address, found->second,
+                         HeldBack(*heldBack));
         }
         socket.close(error);
         return std::nullopt;
@@ -258,8 +254,8 @@ struct SocketServer::State : Endpoint {
         Connections.erase(id);
         const auto address = AddressOf.extract(id);
         if (!address) return;
-        const auto visitor = Visitors.find(address.mapped());
-        if (--visitor->second.Connections == 0) Visitors.erase(visitor);
+        const auto open = OpenFrom.find(address.mapped());
+        if (--open->second == 0) OpenFrom.erase(open);
     }
 
     Connection* Find(int id) const {
