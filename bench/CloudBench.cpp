@@ -71,8 +71,17 @@ double PeakMemoryMiB() {
     return usage.ru_maxrss / 1024.0;
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+/// Times each step of the benchmark's loop, and gives the median, the quantile and the peak memory.
+void TimeEachStep(benchmark::State& state, std::pair<double, const char*> quantile, const std::function<void()>& step) {
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["p50_ms"] = Quantile(times, 0.5);
+    state.counters[quantile.second] = Quantile(times, quantile.first);
+    state.counters["peak_MiB"] = PeakMemoryMiB();
 }
 
 void PollUntil(benchmark::State& state, std::deque<Client>& clients, const std::function<bool()>& isDone) {
@@ -139,16 +148,10 @@ void ConnectWhileAnotherAddressFloods(benchmark::State& state) {
             ++attempts;
         }
     });
-    std::vector<double> times;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        if (!RawWebSocket(cloud.Port(), "127.0.0.2").Open()) return state.SkipWithError("Not let in.");
-        times.push_back(SecondsSince(start));
-    }
+    TimeEachStep(state, {1, "max_ms"}, [&] {
+        if (!RawWebSocket(cloud.Port(), "127.0.0.2").Open()) state.SkipWithError("Not let in.");
+    });
     state.counters["flood_connects_per_s"] = benchmark::Counter(attempts, benchmark::Counter::kIsRate);
-    state.counters["p50_ms"] = Quantile(times, 0.5);
-    state.counters["max_ms"] = Quantile(times, 1);
-    state.counters["peak_MiB"] = PeakMemoryMiB();
 }
 BENCHMARK(ConnectWhileAnotherAddressFloods)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -187,18 +190,12 @@ void ReadWhile200ConnectionsSendWrongPasswords(benchmark::State& state) {
     });
     std::this_thread::sleep_for(std::chrono::seconds(2));  // until the attack is in full swing
 
-    std::vector<double> times;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+    TimeEachStep(state, {0.99, "p99_ms"}, [&] {
         bool answered = false;
         reader.Read(kMessages + "none", [&](const Reply&) { answered = true; });
         PollUntil(state, clients, [&] { return answered; });
-        times.push_back(SecondsSince(start));
-    }
+    });
     state.counters["guesses_per_s"] = benchmark::Counter(guesses, benchmark::Counter::kIsRate);
-    state.counters["p50_ms"] = Quantile(times, 0.5);
-    state.counters["p99_ms"] = Quantile(times, 0.99);
-    state.counters["peak_MiB"] = PeakMemoryMiB();
 }
 BENCHMARK(ReadWhile200ConnectionsSendWrongPasswords)->Iterations(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
