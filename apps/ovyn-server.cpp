@@ -14,6 +14,7 @@ struct Arguments {
     std::string Listen = Relay::Address{}.ToString();
     std::filesystem::path Data = "ovyn-server-data";
     Cloud::ServerCertificate Certificate;
+    Cloud::Limits CloudLimits;
     std::string UserId;
 };
 
@@ -33,7 +34,8 @@ void Serve(const Arguments& arguments) {
 
     const sigset_t stopSignals = BlockStopSignals();
     const bool usesTls = !arguments.Certificate.ChainFile.empty();
-    const Host host(*address, arguments.Data, usesTls ? std::optional(arguments.Certificate) : std::nullopt);
+    const Host host(*address, arguments.Data, usesTls ? std::optional(arguments.Certificate) : std::nullopt,
+                    arguments.CloudLimits);
     fmt::print("listening on {}\n", host.Address().ToString());
     std::fflush(stdout);
 
@@ -52,6 +54,30 @@ void ListAdmins(const Arguments& arguments) {
     Cloud::Database database(Cloud::DatabaseFile(arguments.Data));
     const Json admins = Cloud::Tree(database).Read(Cloud::kAdminsPath);
     for (const auto& [userId, value] : admins.Entries()) fmt::print("{}\n", userId);
+}
+
+void AddCloudLimits(CLI::App& program, Cloud::Limits& limits) {
+    CLI::Option_group& group = *program.add_option_group("Cloud limits", "What the accounts and the chat grant");
+    const auto add = [&](const char* name, auto& value, const char* help) {
+        group.add_option(name, value, help)->capture_default_str()->check(CLI::PositiveNumber);
+    };
+    add("--cloud-connections-per-address", limits.Sockets.ConnectionsPerAddress,
+        "Connections that one IP address may hold at once");
+    const auto readSilence = [&limits](double seconds) {
+        limits.Sockets.Silence = std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000));
+    };
+    group.add_option_function<double>("--cloud-silence", readSilence, "Seconds without a whole message or a pong")
+        ->default_str("60")
+        ->check(CLI::PositiveNumber);
+    add("--cloud-requests-per-second", limits.RequestsPerSecond, "Requests of one address (a sign-in counts 20)");
+    add("--cloud-request-burst", limits.RequestBurst, "Requests that one address may make at once");
+    add("--accounts-per-hour", limits.AccountsPerHour, "New accounts from one address");
+    add("--account-burst", limits.AccountBurst, "New accounts that one address may make at once");
+    add("--chat-messages-per-minute", limits.ChatMessagesPerMinute, "Public chat messages of one user");
+    add("--chat-burst", limits.ChatBurst, "Messages that one user may post at once");
+    add("--chat-history", limits.ChatHistory, "Newest public chat messages kept");
+    add("--password-hashers", limits.PasswordHashers, "Threads that check passwords");
+    add("--queued-passwords", limits.QueuedPasswords, "Passwords that may wait for a thread");
 }
 
 void AddListCommands(CLI::App& program, Arguments& arguments) {
@@ -81,6 +107,7 @@ int main(int argc, char** argv) {
         program.add_option("--cert", arguments.Certificate.ChainFile, "PEM certificate, for TLS");
     certificate->needs(
         program.add_option("--key", arguments.Certificate.KeyFile, "Its private key")->needs(certificate));
+    AddCloudLimits(program, arguments.CloudLimits);
     AddListCommands(program, arguments);
 
     try {

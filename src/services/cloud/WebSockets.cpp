@@ -9,6 +9,8 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include "engine/core/Log.h"
+#include "services/cloud/LogLimit.h"
 #include "services/cloud/Protocol.h"
 
 namespace Ovyn::Cloud {
@@ -21,7 +23,6 @@ using Error = boost::system::error_code;
 using namespace std::chrono_literals;
 
 constexpr auto kOpeningTimeout = 5s;
-constexpr auto kSilenceTimeout = 60s;  // a ping goes out after half of it
 constexpr std::size_t kMaxQueuedBytes = 1 << 20;
 constexpr std::size_t kMaxReplyBytes = 1 << 20;
 
@@ -39,12 +40,18 @@ template <class Stream>
 class Peer final : public Connection, public std::enable_shared_from_this<Peer<Stream>> {
 public:
     template <class... Tls>
-    Peer(int id, const SocketHandlers& handlers, asio::io_context& io, Tls&... tls)
-        : id(id), handlers(handlers), resolver(io), opening(io), webSocket(io, tls...) {
-        webSocket.set_option(beast::websocket::stream_base::timeout{kOpeningTimeout, kSilenceTimeout, true});
+    Peer(int id, const SocketHandlers& handlers, std::chrono::milliseconds silence, asio::io_context& io, Tls&... tls)
+        : id(id), handlers(handlers), silence(silence), resolver(io), opening(io), quiet(io), webSocket(io, tls...) {
+        webSocket.set_option(beast::websocket::stream_base::timeout{kOpeningTimeout, silence, true});
+        webSocket.control_callback([this](beast::websocket::frame_type kind, beast::string_view) {
+            if (kind == beast::websocket::frame_type::pong) Heard();
+        });
     }
 
     void Accept(tcp::socket socket) override {
+        Error ignored;
+        const tcp::endpoint peer = socket.remote_endpoint(ignored);
+        peerAddress = peer.address().to_string();
         Socket() = std::move(socket);
         webSocket.read_message_max(kMaxRequestBytes);
         LimitOpening();
@@ -52,7 +59,7 @@ public:
     }
 
     void Dial(const Address& address) override {
-        host = address.Host;
+        host = peerAddress = address.Host;
         webSocket.read_message_max(kMaxReplyBytes);
         LimitOpening();
         resolver.async_resolve(
@@ -75,6 +82,7 @@ public:
         Error ignored;
         Socket().close(ignored);
         opening.cancel();
+        quiet.cancel();
         resolver.cancel();
         asio::post(opening.get_executor(), [&handlers = handlers, id = id, cause] { handlers.OnClosed(id, cause); });
     }
@@ -123,12 +131,31 @@ private:
     void Open() {
         isOpen = true;
         opening.cancel();
+        Heard();
+        AwaitWord();
         ReadNext();
         if (!queue.empty()) WriteNext();
+        if (handlers.OnOpened) handlers.OnOpened(id, peerAddress);
+    }
+
+    void Heard() { heardAt = std::chrono::steady_clock::now(); }
+
+    // The library's own timeout counts every byte, so a message trickled a byte at a time would keep it away; this
+    // one counts only whole messages and answered pings.
+    void AwaitWord() {
+        quiet.expires_at(heardAt + silence);
+        quiet.async_wait([self = this->shared_from_this()](const Error& error) {
+            if (error || self->hasEnded) return;
+            if (std::chrono::steady_clock::now() >= self->heardAt + self->silence) {
+                return self->End("it sent nothing whole for too long");
+            }
+            self->AwaitWord();
+        });
     }
 
     void ReadNext() {
         webSocket.async_read(received, Then([this](std::size_t size) {
+                                 Heard();
                                  handlers.OnText(id, {static_cast<const char*>(received.data().data()), size});
                                  received.clear();
                                  ReadNext();
@@ -145,9 +172,13 @@ private:
 
     int id;
     const SocketHandlers& handlers;
+    std::chrono::milliseconds silence;
     std::string host;
+    std::string peerAddress;
     tcp::resolver resolver;
     asio::steady_timer opening;
+    asio::steady_timer quiet;
+    std::chrono::steady_clock::time_point heardAt;
     beast::websocket::stream<Stream, false> webSocket;
     beast::flat_buffer received;
     std::deque<std::string> queue;
@@ -159,6 +190,7 @@ private:
 /// What the connections of one server or client share. They end with `Io`, so it comes last.
 struct Endpoint {
     SocketHandlers Handlers;
+    SocketLimits Limits;
     std::optional<asio::ssl::context> Tls;
     asio::io_context Io{1};
 
@@ -169,8 +201,8 @@ struct Endpoint {
     }
 
     std::shared_ptr<Connection> NewConnection(int id) {
-        if (Tls) return std::make_shared<Peer<asio::ssl::stream<tcp::socket>>>(id, Handlers, Io, *Tls);
-        return std::make_shared<Peer<tcp::socket>>(id, Handlers, Io);
+        if (Tls) return std::make_shared<Peer<asio::ssl::stream<tcp::socket>>>(id, Handlers, Limits.Silence, Io, *Tls);
+        return std::make_shared<Peer<tcp::socket>>(id, Handlers, Limits.Silence, Io);
     }
 };
 
@@ -179,6 +211,9 @@ struct Endpoint {
 struct SocketServer::State : Endpoint {
     tcp::acceptor Acceptor{Io};
     std::unordered_map<int, std::shared_ptr<Connection>> Connections;
+    std::unordered_map<int, std::string> AddressOf;  // by connection
+    std::unordered_map<std::string, int> OpenFrom;   // connections by IP address, while there are any
+    LogLimit TurnedAway;                             // by IP address
     int LastId = 0;
     bool IsAccepting = false;
 
@@ -188,10 +223,39 @@ struct SocketServer::State : Endpoint {
         Acceptor.async_accept([this](const Error& error, tcp::socket socket) {
             IsAccepting = false;
             if (error) return;
-            const int id = ++LastId;
-            (Connections[id] = NewConnection(id))->Accept(std::move(socket));
+            if (const std::optional<std::string> address = Admitted(socket)) {
+                const int id = ++LastId;
+                ++OpenFrom[AddressOf[id] = *address];
+                (Connections[id] = NewConnection(id))->Accept(std::move(socket));
+            }
             AcceptNext();
         });
+    }
+
+    /// The peer's address; none for a connection beyond its address's share, which is closed at once so that one
+    /// address cannot fill the server.
+    std::optional<std::string> Admitted(tcp::socket& socket) {
+        Error error;
+        const tcp::endpoint peer = socket.remote_endpoint(error);
+        if (error) return std::nullopt;
+        std::string address = peer.address().to_string();
+        const auto found = OpenFrom.find(address);
+        if (found == OpenFrom.end() || found->second < Limits.ConnectionsPerAddress) return address;
+        const std::chrono::duration<double> now = std::chrono::steady_clock::now().time_since_epoch();
+        if (const std::optional<int> heldBack = TurnedAway.Allows(address, now.count())) {
+            Log::Warning("[Cloud] Turned away a connection from {}: it has {} open{}.", address, found->second,
+                         HeldBack(*heldBack));
+        }
+        socket.close(error);
+        return std::nullopt;
+    }
+
+    void Leave(int id) {
+        Connections.erase(id);
+        const auto address = AddressOf.extract(id);
+        if (!address) return;
+        const auto open = OpenFrom.find(address.mapped());
+        if (--open->second == 0) OpenFrom.erase(open);
     }
 
     Connection* Find(int id) const {
@@ -201,11 +265,12 @@ struct SocketServer::State : Endpoint {
 };
 
 SocketServer::SocketServer(const Address& address, const std::optional<ServerCertificate>& certificate,
-                           SocketHandlers handlers)
+                           SocketHandlers handlers, const SocketLimits& limits)
     : state(std::make_unique<State>()) {
-    state->Handlers = {std::move(handlers.OnText),
+    state->Limits = limits;
+    state->Handlers = {std::move(handlers.OnOpened), std::move(handlers.OnText),
                        [this, onClosed = handlers.OnClosed](int id, const std::string& cause) {
-                           state->Connections.erase(id);
+                           state->Leave(id);
                            onClosed(id, cause);
                        }};
     if (certificate) {
@@ -236,6 +301,10 @@ void SocketServer::Send(int connection, std::string text) {
 
 void SocketServer::Close(int connection) {
     if (Connection* peer = state->Find(connection)) peer->End("the server closed it");
+}
+
+void SocketServer::Post(std::function<void()> action) {
+    asio::post(state->Io, std::move(action));
 }
 
 struct SocketClient::State : Endpoint {

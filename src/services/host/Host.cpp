@@ -11,9 +11,9 @@ constexpr int kFreePortAttempts = 10;
 }  // namespace
 
 Host::Host(Relay::Address wanted, const std::filesystem::path& dataFolder,
-           const std::optional<Cloud::ServerCertificate>& certificate) {
+           const std::optional<Cloud::ServerCertificate>& certificate, const Cloud::Limits& cloudLimits) {
     for (int attempts = wanted.Port == 0 ? kFreePortAttempts : 1; attempts > 0 && !relay; --attempts) {
-        cloud = std::make_unique<Cloud::Server>(wanted, dataFolder, certificate);
+        cloud = std::make_unique<Cloud::Server>(wanted, dataFolder, certificate, cloudLimits);
         address = {wanted.Host, cloud->Port()};
         relay = Relay::Server::Listen(address);
     }

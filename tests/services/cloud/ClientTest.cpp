@@ -98,6 +98,28 @@ TEST_F(ClientTest, OnlyATokenThatTheServerDisownsSignsThePlayerOut) {
     EXPECT_FALSE(client.CurrentSession());
 }
 
+TEST_F(ClientTest, AClientFindsAServerThatComesUpLater) {
+    StartServer();
+    KillServer();  // nobody listens on its port now
+    const struct {
+        const char* What;
+        bool WatchesTheChat;
+    } cases[] = {{"nothing watched", false}, {"an empty chat watched", true}};
+    for (const auto& [what, watchesTheChat] : cases) {
+        int connections = 0;
+        ClientOptions options = Options();
+        options.OnConnected = [&] { ++connections; };
+        Client client(options);
+        if (watchesTheChat) client.WatchChildren(kMessages, {});
+        EXPECT_THAT(SignIn(client).Error, HasSubstr("No connection")) << what;
+
+        StartServer();
+        EXPECT_TRUE(PollUntil(client, [&] { return connections == 1; })) << what;
+        EXPECT_FALSE(SignIn(client).Failed()) << what;
+        KillServer();
+    }
+}
+
 TEST_F(ClientTest, AnOversizedMessageEndsOnlyItsOwnConnection) {
     StartServer();
     Client client(Options());

@@ -19,9 +19,14 @@ Client::Client(ClientOptions clientOptions) : options(std::move(clientOptions)),
 Client::~Client() = default;
 
 void Client::Poll() {
-    if (!socket && !watches.empty() && Clock::now() >= nextAttempt) Connect();
+    if (!socket && wantsConnection && Clock::now() >= nextAttempt) Connect();
     if (!socket) return;
     socket->Poll();
+    if (std::exchange(hasOpened, false)) {
+        isConnected = true;
+        retryDelay = {};
+        if (options.OnConnected) options.OnConnected();
+    }
     for (const std::string& text : std::exchange(received, {})) {
         if (const std::optional<Reply> reply = Reply::Parse(text)) Deliver(*reply);
     }
@@ -84,6 +89,7 @@ void Client::ChangeAccount(Operation operation, Json value, Handler done) {
 int Client::BeginWatch(Operation operation, const std::string& path, Handler notify) {
     const Request subscription{++lastId, operation, path};
     watches[subscription.Id] = {subscription, std::move(notify)};
+    wantsConnection = true;
     if (socket) Send(subscription);
     return subscription.Id;
 }
@@ -95,9 +101,11 @@ void Client::SetSession(std::optional<Session> next) {
 
 // The server answers in order, so whatever follows the token is asked as its user.
 void Client::Connect() {
+    wantsConnection = true;
     socket = std::make_unique<SocketClient>(
         options.Server(), options.Tls,
-        SocketHandlers{[this](int, std::string_view text) { received.emplace_back(text); },
+        SocketHandlers{[this](int, const std::string&) { hasOpened = true; },
+                       [this](int, std::string_view text) { received.emplace_back(text); },
                        [this](int, const std::string& cause) { lossCause = cause; }});
     if (session) {
         Ask({.Op = Operation::Resume, .Value = session->Token}, [this, token = session->Token](const Reply& reply) {
@@ -112,14 +120,11 @@ void Client::Send(const Request& request) {
 }
 
 void Client::Deliver(const Reply& reply) {
-    const bool isFirst = !std::exchange(isConnected, true);
-    retryDelay = {};
     if (const auto request = pending.extract(reply.Id)) {
         Tell(request.mapped(), reply);
     } else {
         DeliverToWatch(reply);
     }
-    if (isFirst && options.OnConnected) options.OnConnected();
 }
 
 void Client::DeliverToWatch(const Reply& reply) {

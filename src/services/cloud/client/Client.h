@@ -15,13 +15,13 @@ struct ClientOptions {
     std::optional<Session> Stored;
     /// The user has signed in or out, or the profile has changed.
     std::function<void()> OnSessionChanged;
-    /// The first answer has come over a new connection.
+    /// A new connection has opened: the first, or one after a loss.
     std::function<void()> OnConnected;
 };
 
-/// Talks to the cloud. It connects when first asked for something and again after a loss; its listeners then go on
-/// where they were. Every handler runs inside Poll. A request is answered exactly once, with an error when the
-/// connection fails first.
+/// Talks to the cloud. It connects when first asked for something, and from then on again after every loss or failed
+/// attempt, so that a server which comes up later is found; its listeners then go on where they were. Every handler
+/// runs inside Poll. A request is answered exactly once, with an error when the connection fails first.
 class Client {
 public:
     using Handler = std::function<void(const Reply&)>;
@@ -77,6 +77,8 @@ private:
     std::unique_ptr<SocketClient> socket;
     std::vector<std::string> received;
     std::optional<std::string> lossCause;
+    bool wantsConnection = false;
+    bool hasOpened = false;
     bool isConnected = false;
     Clock::time_point nextAttempt;
     Clock::duration retryDelay{};

@@ -14,6 +14,8 @@ constexpr int kSaltBytes = 16;
 constexpr int kShortestSecret = 6;  // characters
 constexpr int kLongestName = 254;   // characters, of a subject or a display name
 constexpr int kLongestUrl = 1024;
+/// Sessions of one user that stay valid, the newest; each sign-in opens one, so without a bound they would pile up.
+constexpr int kSessionsPerUser = 16;
 
 bool IsEmail(const Credential& credential) {
     return credential.Provider == Credential::kPasswordProvider;
@@ -21,18 +23,6 @@ bool IsEmail(const Credential& credential) {
 
 std::string SubjectOf(const Credential& credential) {
     return IsEmail(credential) ? ToLowerAscii(credential.Subject) : credential.Subject;
-}
-
-void RequireWellFormed(const Credential& credential) {
-    const std::string& subject = credential.Subject;
-    if (!IsPlainKey(credential.Provider) || subject.empty() || Utf8::Length(subject) > kLongestName) {
-        throw Refusal("The credential is badly formed.");
-    }
-    const size_t at = subject.find('@');
-    if (IsEmail(credential) && (at == subject.npos || at == 0 || at + 1 == subject.size())) {
-        throw Refusal("The e-mail address is badly formed.");
-    }
-    if (Utf8::Length(credential.Secret) < kShortestSecret) throw Refusal("The password is too short.");
 }
 
 }  // namespace
@@ -47,6 +37,7 @@ Accounts::Accounts(Database& database) : database(database) {
         "provider TEXT, subject TEXT, user TEXT NOT NULL, salt TEXT NOT NULL, hash TEXT NOT NULL, "
         "PRIMARY KEY (provider, subject))");
     database.Run("CREATE TABLE IF NOT EXISTS sessions (hash TEXT PRIMARY KEY, user TEXT NOT NULL)");
+    database.Run("CREATE INDEX IF NOT EXISTS sessions_of_users ON sessions (user)");
 }
 
 Session Accounts::SignInAnonymously() {
@@ -55,23 +46,24 @@ Session Accounts::SignInAnonymously() {
     return session;
 }
 
-Session Accounts::Create(const Credential& credential) {
+Session Accounts::Create(const Credential& credential, const Hashed& secret) {
     Session session;
     database.Transaction([&] {
         const std::string userId = NewUser();
-        Link(userId, credential);
+        Link(userId, credential, secret);
         session = OpenSession(userId);
     });
     return session;
 }
 
-Session Accounts::SignIn(const Credential& credential) {
+Session Accounts::SignIn(const Credential& credential, const Hashed& secret) {
     const std::optional<Database::Row> known = FindCredential(credential);
-    if (!known && !IsEmail(credential)) return Create(credential);
+    if (!known && !IsEmail(credential)) return Create(credential, secret);
 
     // An unknown address costs the same work and gets the same answer as a wrong password.
-    const std::string hash = HashPassword(credential.Secret, known ? (*known)[1] : "");
-    if (!known || !HashesMatch(hash, (*known)[2])) throw Refusal("The credential is wrong.");
+    if (!known || (*known)[1] != secret.Salt || !HashesMatch(secret.Hash, (*known)[2])) {
+        throw Refusal("The credential is wrong.");
+    }
     return OpenSession((*known)[0]);
 }
 
@@ -85,17 +77,15 @@ void Accounts::SignOut(const std::string& token) {
     database.Run("DELETE FROM sessions WHERE hash = ?", {HashToken(token)});
 }
 
-void Accounts::Link(const std::string& userId, const Credential& credential) {
+void Accounts::Link(const std::string& userId, const Credential& credential, const Hashed& secret) {
     RequireWellFormed(credential);
     if (const auto known = FindCredential(credential)) {
         throw Refusal((*known)[0] == userId ? "The credential is linked already."
                                             : "The credential is already associated with a different user.");
     }
-    const std::string salt = RandomHex(kSaltBytes);
-    const std::string hash = HashPassword(credential.Secret, salt);
     database.Transaction([&] {
         database.Run("INSERT INTO credentials VALUES (?, ?, ?, ?, ?)",
-                     {credential.Provider, SubjectOf(credential), userId, salt, hash});
+                     {credential.Provider, SubjectOf(credential), userId, secret.Salt, secret.Hash});
         database.Run("UPDATE users SET anonymous = 0 WHERE id = ?", {userId});
     });
 }
@@ -109,6 +99,41 @@ void Accounts::UpdateProfile(const std::string& userId, const User& profile) {
     database.Run("UPDATE users SET name = ?, photo = ? WHERE id = ?", {profile.DisplayName, url, userId});
 }
 
+User Accounts::Profile(const std::string& userId) const {
+    const auto rows = database.Run("SELECT name, photo, anonymous FROM users WHERE id = ?", {userId});
+    return rows.empty() ? User{} : User{userId, rows[0][0], rows[0][1], rows[0][2] == "1"};
+}
+
+std::string Accounts::SaltOf(const Credential& credential) const {
+    const std::optional<Database::Row> known = FindCredential(credential);
+    return known ? (*known)[1] : NewSalt();
+}
+
+void Accounts::RequireWellFormed(const Credential& credential) {
+    const std::string& subject = credential.Subject;
+    if (!IsPlainKey(credential.Provider) || subject.empty() || Utf8::Length(subject) > kLongestName) {
+        throw Refusal("The credential is badly formed.");
+    }
+    const size_t at = subject.find('@');
+    if (IsEmail(credential) && (at == subject.npos || at == 0 || at + 1 == subject.size())) {
+        throw Refusal("The e-mail address is badly formed.");
+    }
+    if (Utf8::Length(credential.Secret) < kShortestSecret) throw Refusal("The password is too short.");
+}
+
+bool Accounts::MakesAccount(const Credential& credential) const {
+    return !IsEmail(credential) && !FindCredential(credential);
+}
+
+std::string Accounts::NewSalt() {
+    return RandomHex(kSaltBytes);
+}
+
+Accounts::Hashed Accounts::HashOf(const Credential& credential, std::string salt) {
+    std::string hash = HashPassword(credential.Secret, salt);
+    return {std::move(salt), std::move(hash)};
+}
+
 std::string Accounts::NewUser() {
     std::string userId = RandomHex(kUserIdBytes);
     database.Run("INSERT INTO users (id) VALUES (?)", {userId});
@@ -117,13 +142,20 @@ std::string Accounts::NewUser() {
 
 Session Accounts::OpenSession(const std::string& userId) {
     const std::string token = RandomHex(kTokenBytes);
-    database.Run("INSERT INTO sessions VALUES (?, ?)", {HashToken(token), userId});
+    database.Transaction([&] {
+        database.Run("INSERT INTO sessions VALUES (?, ?)", {HashToken(token), userId});
+        database.Run(
+            "DELETE FROM sessions WHERE user = ?1 AND rowid NOT IN "
+            "(SELECT rowid FROM sessions WHERE user = ?1 ORDER BY rowid DESC LIMIT ?2)",
+            {userId, kSessionsPerUser});
+    });
     return {Find(userId), token};
 }
 
 User Accounts::Find(const std::string& userId) const {
-    const Database::Row row = database.Run("SELECT name, photo, anonymous FROM users WHERE id = ?", {userId}).at(0);
-    return {userId, row[0], row[1], row[2] == "1"};
+    User user = Profile(userId);
+    if (user.UserId.empty()) throw std::runtime_error("A session names a user that is gone.");
+    return user;
 }
 
 std::optional<Database::Row> Accounts::FindCredential(const Credential& credential) const {

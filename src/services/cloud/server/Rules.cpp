@@ -46,6 +46,16 @@ bool PostsOrModerates(const Attempt& attempt, const Tree& tree) {
            !IsListed(kBlockedUsersPath, attempt, tree);
 }
 
+/// What the chat's rows show of a sender: the name as the name setting takes it, and a country code.
+constexpr int kLongestSenderName = 20;  // characters
+constexpr int kLongestFlag = 8;         // bytes
+constexpr const char* kUnknownFlag = "_unknown";
+
+bool IsFlag(const std::string& flag) {
+    const auto isCodeLetter = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+    return !flag.empty() && flag.size() <= kLongestFlag && std::ranges::all_of(flag, isCodeLetter);
+}
+
 /// A path that ends in "/*" stands for each of its children.
 constexpr struct {
     std::string_view Path;
@@ -63,6 +73,20 @@ constexpr struct {
 };
 
 }  // namespace
+
+bool IsChatPost(const std::string& path, const Json& value) {
+    return ParentOf(path) == kChatPath && !value.IsNull();
+}
+
+Json StampedChatPost(Json message, const User& sender, std::int64_t nowMs) {
+    const std::string sent = message["SenderName"].AsString();
+    message.Set("SenderName", sender.DisplayName.empty() ? Utf8::Substring(sent, 0, kLongestSenderName)
+                                                         : Utf8::Substring(sender.DisplayName, 0, kLongestSenderName));
+    const std::string flag = message["SenderFlag"].AsString();
+    message.Set("SenderFlag", IsFlag(flag) ? flag : kUnknownFlag);
+    message.Set("TimeSent", Json::Map{{"Timestamp", nowMs}});
+    return message;
+}
 
 bool IsAllowed(const Attempt& attempt, const Tree& tree) {
     const std::string asChild = ParentOf(attempt.Path) + "/*";

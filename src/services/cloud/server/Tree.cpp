@@ -72,6 +72,15 @@ std::int64_t Tree::LatestOrder() const {
     return database.Number("SELECT max(ordinal) FROM nodes");
 }
 
+void Tree::KeepNewestChildren(const std::string& path, int kept) {
+    constexpr int kAtOnce = 100;  // more are rare: one write adds one child
+    database.Transaction([&] {
+        const auto oldest = database.Run(
+            "SELECT path FROM nodes WHERE parent = ? ORDER BY ordinal DESC LIMIT ? OFFSET ?", {path, kAtOnce, kept});
+        for (const Database::Row& row : oldest) Write(row[0], {});
+    });
+}
+
 // A node that is there keeps its place in the order: overwriting it does not add a child.
 void Tree::Put(const std::string& path, Database::Parameter leaf) {
     database.Run(

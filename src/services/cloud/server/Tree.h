@@ -27,6 +27,8 @@ public:
     /// The newest `limit` of the children added after that order, oldest first.
     std::vector<Child> Children(const std::string& path, std::int64_t after, int limit) const;
     std::int64_t LatestOrder() const;
+    /// Deletes the oldest children beyond the newest `kept`.
+    void KeepNewestChildren(const std::string& path, int kept);
 
 private:
     void Put(const std::string& path, Database::Parameter leaf);
