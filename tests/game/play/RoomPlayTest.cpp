@@ -128,6 +128,23 @@ TEST_F(RoomPlayTest, OurCarStreamsTheSeatFlagAndItsFourteenValues) {
     EXPECT_THAT(std::get<12>(*state), IsNear(CarController::LocalPlayerCar->Node().Position(), 0.1f));
 }
 
+TEST_F(RoomPlayTest, EveryJumpOfOursReachesTheOthersInExactlyOneState) {
+    Arrive();
+    constexpr int kJumps = 6;
+    for (int jump = 0; jump < kJumps; ++jump) {
+        InputFeed::KeyDown(Key::Space);
+        RunFrames(1);
+        InputFeed::KeyUp(Key::Space);
+        Play(1.5f + 0.02f * jump);  // lands, and the next jump falls elsewhere between two states
+    }
+    int carried = 0;
+    for (const Relay::ViewState& state : host.States) {
+        const auto values = Relay::Unpack<float, bool, Vec3, Quat, Vec3>(state.State);
+        if (state.View == Us().View().ViewId() && values && std::get<1>(*values)) ++carried;
+    }
+    EXPECT_EQ(carried, kJumps);
+}
+
 TEST_F(RoomPlayTest, ARemoteCarGlidesAcrossASmallGapJumpsAWideOneAndPullsUpInSilence) {
     Arrive();
     const CarController& car = On<CarController>(hostsCar);
