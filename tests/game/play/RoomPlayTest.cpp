@@ -221,6 +221,19 @@ TEST_F(RoomPlayTest, APassengerIsLeftStandingWhenTheOwnerLeaves) {
     EXPECT_FALSE(GameplayUI::Instance()->IsInCar());
 }
 
+TEST_F(RoomPlayTest, APassengerGetsOutOfABotsCarAsOutOfAnyOther) {
+    const int bot = Create("Player-Cars/Coupe", kHostsSpot - Vec3(8, 0, 0),
+                           CarInstantiationData{"{}", true, "Bot"}.ToValues(), true);
+    Arrive();
+    EnterExitVehicle& car = On<EnterExitVehicle>(bot);
+    GetInto(car);
+    ASSERT_FALSE(Us().Node().IsActive());
+    PressReturn();
+    EXPECT_TRUE(Us().Node().IsActive());
+    EXPECT_THAT(Us().Node().Position(), IsNear(car.GetOutPosition->Position(), 0.5f));
+    Logged("WaypointsContainer has not been assigned");  // No mode is there to direct it.
+}
+
 TEST_F(RoomPlayTest, ABotIsTheRoomsAloneAndIsDrivenHereOnceWeAreMaster) {
     const Values botData = CarInstantiationData{"{}", true, "Bot"}.ToValues();
     const int bot = Create("Player-Cars/Coupe", kHostsSpot - Vec3(8, 0, 0), botData, true);

@@ -1,8 +1,12 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/common/text/LanguageSelector.h"
 #include "game/play/ai/AICarDriver.h"
+#include "game/play/character/CharacterController.h"
+#include "game/play/hud/GameplayUI.h"
 #include "game/screens/modes/king/KingModCrown.h"
 #include "game/screens/prompts/RateUsPopup.h"
 #include "support/BotMatch.h"
@@ -135,6 +139,21 @@ TEST_F(ModesTest, TheFinishersCarIsEasedToAStopAndOnlyThenHeld) {
     Put(OwnCar(), atRest, OwnCar().Rotation(), line.Forward() * 10.0f);
     RunFor(0.5f);
     EXPECT_THAT(OwnCar().Position(), IsNear(atRest, 0.3f));
+}
+
+// Out of the car a player could board a bot's, and stay shut in there.
+TEST_F(ModesTest, NeitherTheKeyNorTheButtonLetsAPlayerOutOfTheCarInAMatch) {
+    BotMatch::Enter(GameMods::King, 1, 1);
+    RunFor(2);
+    const auto& character = *SimpleCharacterController::CharacterController::LocalPlayerCharacter;
+    ASSERT_FALSE(character.Node().IsActive());
+    EXPECT_FALSE(GameplayUI::Instance()->ExitCarBttn->IsActive());
+    InputFeed::KeyDown(Key::Return);
+    RunFrames(2);
+    InputFeed::KeyUp(Key::Return);
+    RunFor(1.5f);
+    EXPECT_FALSE(character.Node().IsActive());
+    EXPECT_TRUE(GameplayUI::Instance()->IsInCar());
 }
 
 TEST_F(ModesTest, ACrownThatArrivesAfterItsKingSitsOnTheKingsCar) {

@@ -10,6 +10,7 @@
 #include "game/play/character/EnterExitVehicleCharacter.h"
 #include "game/play/hud/GameplayUI.h"
 #include "game/play/prompts/InGameRewardedPopup.h"
+#include "game/profile/setup/GameManager.h"
 #include "game/vehicle/controller/TolvexCarControllerV.h"
 #include "game/widgets/BlackFade.h"
 
@@ -123,8 +124,9 @@ void EnterExitVehicle::LeaveSeat(int playerActorNr) {
     if (const auto hud = GameplayUI::Instance()) hud->EnableCharacterMode();
 }
 
+// A passenger may leave a bot's car as any other: nothing else would ever let them out.
 void EnterExitVehicle::HandleExitRequest() {
-    if (!IsLocalPlayerInThisVehicle || CarController->IsAICar || (isEnteringCar && !Network::InRoom())) return;
+    if (!IsLocalPlayerInThisVehicle || !GameManager::MayExitCar() || (isEnteringCar && !Network::InRoom())) return;
     if (!Input::WasPressed(Key::Return) && !TouchControls::IsHeld("Exit-Car")) return;
     GetOut(Network::LocalPlayer()->ActorNumber);
     isEnteringCar = false;

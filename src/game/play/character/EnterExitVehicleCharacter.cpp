@@ -44,11 +44,13 @@ void EnterExitVehicleCharacter::OnDisable() {
     carAhead = nullptr;
 }
 
+// Where nobody may get out, nobody gets into a car but their own, which they could never leave again.
 EnterExitVehicle* EnterExitVehicleCharacter::UnlockedCarAhead() const {
     const auto hit = Physics::Raycast(Node().Position() + kUp * RayHeight, Node().Forward(), MaxRayDistance,
                                       Physics::DefaultCastLayers(), Triggers::Ignore);
     auto* car = hit ? hit->Collider->Node().GetInParents<EnterExitVehicle>() : nullptr;
-    return car && !car->IsCarLocked ? car : nullptr;
+    if (!car || car->IsCarLocked) return nullptr;
+    return GameManager::MayExitCar() || car->CarController == CarController::LocalPlayerCar ? car : nullptr;
 }
 
 void EnterExitVehicleCharacter::PlayerLeft(const Relay::PlayerPtr& player) {
