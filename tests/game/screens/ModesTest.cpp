@@ -87,6 +87,41 @@ TEST_F(ModesTest, TheCrownPassesByRammingButNotDuringTheCooldown) {
     EXPECT_THAT(adOffer()->Text(), HasSubstr("500")) << "the ad pays a consolation, not a double of nothing";
 }
 
+// The king's car goes with its player, who cannot win; the crown lies at its start again, the same place on every
+// client, and is taken as at the start.
+TEST_F(ModesTest, TheCrownOfAKingWhoLeftIsTakenAgainFromItsStart) {
+    LanguageSelector::SetSelectedLanguage(LanguageSelector::Languages::English);
+    for (const bool isTakenAgain : {true, false}) {
+        SCOPED_TRACE(isTakenAgain);
+        BotMatch::Enter(GameMods::King, 1, 1);
+        RunFrames(2);
+        SceneObject& bot = ParkedBot();
+        const KingModCrown& crown = *KingModManager::Crown();
+        const Vec3 start = crown.Node().Position();
+        Put(bot, start * Vec3(1, 0, 1), Quat());
+        ASSERT_TRUE(RunUntil([&] { return bot.Get<KingModPlayer>()->HasTheCrown(); }, 1));
+        Put(bot, start * Vec3(1, 0, 1) + Vec3(20, 0, 0), Quat());
+        RunFrames(2);
+        ASSERT_GT(Distance(crown.Node().Position(), start), 10);
+
+        bot.DestroyNow();
+        RunFrames(2);
+        EXPECT_EQ(KingModManager::CurrentCrownHolderActorNr, KingModManager::kNoHolder);
+        EXPECT_THAT(crown.Node().Position(), IsNear(start, 0.01f));
+        EXPECT_EQ(KingModManager::Instance()->KingNameTxt->Text(), "");
+
+        const int gold = Gold();
+        if (isTakenAgain) {
+            Put(OwnCar(), start * Vec3(1, 0, 1), Quat());
+            ASSERT_TRUE(RunUntil([&] { return OwnCar().Get<KingModPlayer>()->HasTheCrown(); }, 1));
+        }
+        KingModManager::Instance()->GameSessionTimeInSeconds = 0;
+        RunFor(1);
+        EXPECT_EQ(Gold(), gold + (isTakenAgain ? 3000 : 0));
+        EXPECT_EQ(KingModManager::Instance()->EndUI.WinnerNameTxt->Text(), isTakenAgain ? "YOU" : "NONE");
+    }
+}
+
 TEST_F(ModesTest, ARaceHoldsItsCarsCountsGatesInOrderAndKeepsAFinisherWhoLeft) {
     BotMatch::Enter(GameMods::Racing, 1, 1);
     RunFrames(2);

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "game/common/text/LocalizedString.h"
 #include "game/common/text/StringExtension.h"
+#include "game/online/network/Network.h"
 #include "game/play/ai/AICarDriver.h"
 #include "game/play/car/CarController.h"
 #include "game/screens/modes/king/KingModCrown.h"
@@ -54,8 +55,10 @@ void KingModPlayer::OnStart() {
     }
 }
 
+// A car goes with its player, and a departed player cannot win.
 void KingModPlayer::OnDestroy() {
     if (BotTargetPoint) BotTargetPoint->Destroy();
+    if (HasTheCrown() && Network::InRoom()) KingModManager::FreeCrown();
 }
 
 bool KingModPlayer::HasTheCrown() const {
