@@ -38,9 +38,16 @@ protected:
         car.Get<RigidBody>()->SetAngularVelocity(Vec3(0));
     }
 
-    static void Ram(SceneObject& car, const SceneObject& victim) {
-        Put(car, victim.PointToWorld({0, 0, -6.5f}), victim.Rotation(), victim.Forward() * 8.0f);
-        RunFor(0.6f);
+    /// Answers how often the crown changed hands meanwhile, looked at every frame.
+    static int Ram(SceneObject& car, const SceneObject& victim) {
+        Put(car, victim.PointToWorld({0, 0, -6.5f}), victim.Rotation(), victim.Forward() * 12.0f);
+        int handovers = 0;
+        const KingModPlayer* king = KingModManager::CurrentKing;
+        for (int frame = 0; frame < 36; ++frame) {
+            RunFrames(1);
+            handovers += std::exchange(king, KingModManager::CurrentKing.Get()) != king;
+        }
+        return handovers;
     }
 
     static void DriveThroughGate(SceneObject& car, int gate) {
@@ -60,15 +67,24 @@ TEST_F(ModesTest, TheCrownPassesByRammingButNotDuringTheCooldown) {
     ASSERT_TRUE(RunUntil([&] { return bot.Get<KingModPlayer>()->HasTheCrown(); }, 1));
     EXPECT_EQ(KingModManager::CurrentCrownHolderActorNr, 0);
 
-    Ram(OwnCar(), bot);
+    EXPECT_EQ(Ram(OwnCar(), bot), 0);
     EXPECT_FALSE(own.HasTheCrown());
     EXPECT_TRUE(own.Arrow->IsActive());
     Put(OwnCar(), bot.PointToWorld({0, 0, -9}), bot.Rotation());
     RunFor(3);
-    Ram(OwnCar(), bot);
+    EXPECT_EQ(Ram(OwnCar(), bot), 1) << "the new king is safe from the old one";
     EXPECT_TRUE(own.HasTheCrown());
     EXPECT_FALSE(own.Arrow->IsActive());
     EXPECT_THAT(KingModManager::Crown()->Node().Position(), IsNear(own.CrownOnPoint->Position(), 0.01f));
+
+    // On other clients a state that the owner wrote before the news says the cooldown is over.
+    const Relay::Values stale{false};
+    StateReader reader(stale);
+    OwnCar().Get<KingModPlayer>()->ReadState(reader);
+    Put(bot, OwnCar().PointToWorld({0, 0, -9}), OwnCar().Rotation());
+    RunFrames(2);
+    EXPECT_EQ(Ram(bot, OwnCar()), 0);
+    EXPECT_TRUE(own.HasTheCrown());
 
     const int gold = Gold();
     KingModManager::Instance()->GameSessionTimeInSeconds = 0;
