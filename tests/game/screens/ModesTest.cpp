@@ -138,37 +138,53 @@ TEST_F(ModesTest, TheCrownOfAKingWhoLeftIsTakenAgainFromItsStart) {
     }
 }
 
-TEST_F(ModesTest, ARaceHoldsItsCarsCountsGatesInOrderAndKeepsAFinisherWhoLeft) {
-    BotMatch::Enter(GameMods::Racing, 1, 1);
-    RunFrames(2);
-    const Ref<RaceModManager> race = RaceModManager::Instance();
-    ASSERT_TRUE(RunUntil([&] { return race->CounterTxt->Text() == "GO!"; }));
-    SceneObject& bot = ParkedBot();
-    EXPECT_THAT(OwnCar().Position(), IsNear(race->SpawnPoints[0]->Position(), 0.3f));
-    EXPECT_THAT(bot.Position(), IsNear(race->SpawnPoints[2]->Position(), 0.3f));
-    ASSERT_TRUE(RunUntil([&] { return race->RaceStarted; }, 2.1f));
+// Another player's car goes with its player, whom this client may still have short of the line. Only where the
+// player last had the car counts: past the line it has finished; short of it the player has quit.
+TEST_F(ModesTest, ARaceHoldsItsCarsCountsGatesInOrderAndCountsWhoLeftOnlyPastTheLine) {
+    const struct {
+        float ownerHadItAt;  // m past the line
+        int prize;
+    } cases[] = {{6, 1500}, {-8, 3000}};
+    for (const auto [ownerHadItAt, prize] : cases) {
+        SCOPED_TRACE(ownerHadItAt);
+        BotMatch::Enter(GameMods::Racing, 1, 1);
+        RunFrames(2);
+        const Ref<RaceModManager> race = RaceModManager::Instance();
+        ASSERT_TRUE(RunUntil([&] { return race->CounterTxt->Text() == "GO!"; }));
+        SceneObject& bot = ParkedBot();
+        EXPECT_THAT(OwnCar().Position(), IsNear(race->SpawnPoints[0]->Position(), 0.3f));
+        EXPECT_THAT(bot.Position(), IsNear(race->SpawnPoints[2]->Position(), 0.3f));
+        ASSERT_TRUE(RunUntil([&] { return race->RaceStarted; }, 2.1f));
 
-    const RaceModPlayer& own = *OwnCar().Get<RaceModPlayer>();
-    DriveThroughGate(OwnCar(), 3);
-    EXPECT_EQ(own.TotalWaypointsPassed, 0);
+        const RaceModPlayer& own = *OwnCar().Get<RaceModPlayer>();
+        DriveThroughGate(OwnCar(), 3);
+        EXPECT_EQ(own.TotalWaypointsPassed, 0);
 
-    // As another player's would, the car goes when this client still has it just short of the line.
-    const int lastGate = race->RaceWaypoints->Count() * race->RaceTotalLaps;
-    for (int gate = 0; gate < lastGate; ++gate) DriveThroughGate(bot, gate);
-    Put(bot, race->RaceWaypoints->Waypoints[0]->PointToWorld({0, 0.1f, -15}), bot.Rotation());
-    RunFrames(3);
-    bot.DestroyNow();
+        const int lastGate = race->RaceWaypoints->Count() * race->RaceTotalLaps;
+        for (int gate = 0; gate < lastGate; ++gate) DriveThroughGate(bot, gate);
+        const SceneObject& line = *race->RaceWaypoints->Waypoints[0];
+        const Vec3 shortOfTheLine = line.PointToWorld({0, 0.1f, -15});
+        Put(bot, shortOfTheLine, bot.Rotation());
+        RunFrames(3);
+        auto& copy = *bot.Get<CarController>();
+        copy.IsLocalPlayer = false;  // as another player's car is here, until the next physics step
+        copy.SetPosition(line.PointToWorld({0, 0.1f, ownerHadItAt}), line.Rotation());
+        Put(bot, shortOfTheLine, bot.Rotation());
+        bot.DestroyNow();
 
-    const int gold = Gold();
-    for (int gate = 0; gate < lastGate; ++gate) DriveThroughGate(OwnCar(), gate);
-    EXPECT_EQ(race->LapsTxt->Text(), "2/2");
-    EXPECT_EQ(race->PositionTxt->Text(), "2/2");
-    Put(OwnCar(), race->RaceWaypoints->Waypoints[0]->PointToWorld({0, 0.1f, -5}), OwnCar().Rotation());
-    RunFrames(3);
-    DriveThroughGate(OwnCar(), lastGate);
-    EXPECT_EQ(Gold(), gold + 1500);
-    EXPECT_EQ(RateUsPopup::Wins(), 1);
-    EXPECT_TRUE(race->EndUI.UIRoot->IsActive());
+        const int gold = Gold();
+        for (int gate = 0; gate < lastGate; ++gate) DriveThroughGate(OwnCar(), gate);
+        EXPECT_EQ(race->LapsTxt->Text(), "2/2");
+        Put(OwnCar(), line.PointToWorld({0, 0.1f, -5}), OwnCar().Rotation());
+        RunFrames(3);
+        DriveThroughGate(OwnCar(), lastGate);
+        EXPECT_EQ(Gold(), gold + prize);
+        EXPECT_TRUE(race->EndUI.UIRoot->IsActive());
+        EXPECT_TRUE(Network::InRoom()) << "the car comes to rest before its player leaves";
+        RunFor(0.6f);
+        EXPECT_FALSE(Network::InRoom());
+    }
+    EXPECT_EQ(RateUsPopup::Wins(), 2);
 }
 
 TEST_F(ModesTest, TheFinishersCarIsEasedToAStopAndOnlyThenHeld) {

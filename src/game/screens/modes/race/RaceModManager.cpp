@@ -20,6 +20,8 @@ using VehicleController::CarController;
 constexpr const char* kStartTimeKey = "RMST";
 constexpr double kCountdownSeconds = 4;
 constexpr int kLastWinningPlace = 2;
+// s after the finish: the car comes to rest past the line, and the states sent meanwhile tell the others so
+constexpr float kStaysAfterFinish = 0.5f;
 
 /// Slots are handed out in turn, so a player may not have one yet.
 int SlotOf(int actor) {
@@ -150,7 +152,7 @@ void RaceModManager::EndGame() {
     const int place = localPlayer ? localPlayer->RacePosition : 0;
     EndUI.Show(Match::PlaceName(place), place > 0 ? Match::kPrize / place : 0);
     MainMenuController::SetFinishedFirstLaunchMission();
-    Network::Client().LeaveRoom(/*keepSeat=*/true);
+    After(*this, kStaysAfterFinish, [] { Network::Client().LeaveRoom(/*keepSeat=*/true); });
     if (place <= kLastWinningPlace) RateUsPopup::SetWins(RateUsPopup::Wins() + 1);
 }
 
