@@ -142,11 +142,11 @@ TEST_F(ModesTest, TheCrownOfAKingWhoLeftIsTakenAgainFromItsStart) {
 // player last had the car counts: past the line it has finished; short of it the player has quit.
 TEST_F(ModesTest, ARaceHoldsItsCarsCountsGatesInOrderAndCountsWhoLeftOnlyPastTheLine) {
     const struct {
-        float ownerHadItAt;  // m past the line
+        float copyAt, ownerHadItAt;  // m past the line
         int prize;
-    } cases[] = {{6, 1500}, {-8, 3000}};
-    for (const auto [ownerHadItAt, prize] : cases) {
-        SCOPED_TRACE(ownerHadItAt);
+    } cases[] = {{-15, 6, 1500}, {-15, -8, 3000}, {-3, -3, 3000}};
+    for (const auto [copyAt, ownerHadItAt, prize] : cases) {
+        SCOPED_TRACE(testing::Message() << copyAt << " " << ownerHadItAt);
         BotMatch::Enter(GameMods::Racing, 1, 1);
         RunFrames(2);
         const Ref<RaceModManager> race = RaceModManager::Instance();
@@ -163,7 +163,7 @@ TEST_F(ModesTest, ARaceHoldsItsCarsCountsGatesInOrderAndCountsWhoLeftOnlyPastThe
         const int lastGate = race->RaceWaypoints->Count() * race->RaceTotalLaps;
         for (int gate = 0; gate < lastGate; ++gate) DriveThroughGate(bot, gate);
         const SceneObject& line = *race->RaceWaypoints->Waypoints[0];
-        const Vec3 shortOfTheLine = line.PointToWorld({0, 0.1f, -15});
+        const Vec3 shortOfTheLine = line.PointToWorld({0, 0.1f, copyAt});
         Put(bot, shortOfTheLine, bot.Rotation());
         RunFrames(3);
         auto& copy = *bot.Get<CarController>();
@@ -184,7 +184,7 @@ TEST_F(ModesTest, ARaceHoldsItsCarsCountsGatesInOrderAndCountsWhoLeftOnlyPastThe
         RunFor(0.6f);
         EXPECT_FALSE(Network::InRoom());
     }
-    EXPECT_EQ(RateUsPopup::Wins(), 2);
+    EXPECT_EQ(RateUsPopup::Wins(), 3);
 }
 
 TEST_F(ModesTest, TheFinishersCarIsEasedToAStopAndOnlyThenHeld) {

@@ -131,7 +131,10 @@ void RaceModManager::ShowProgress() const {
 }
 
 void RaceModManager::OnPhysicsStep() {
-    if (!RaceStarted) return;
+    if (RaceStarted) Rank();
+}
+
+void RaceModManager::Rank() {
     for (RaceModPlayerPair& entry : RacePlayers) {
         if (entry.Player) entry.Score = entry.Player->PositionScore();
     }
@@ -146,7 +149,10 @@ void RaceModManager::OnPhysicsStep() {
     }
 }
 
+// The ranking of the last step does not know of the finish yet, and would leave above this player anybody who was
+// ahead then: also one who quit short of the line.
 void RaceModManager::EndGame() {
+    Rank();
     RaceStarted = false;
     gameStartTime.reset();
     const int place = localPlayer ? localPlayer->RacePosition : 0;

@@ -65,7 +65,10 @@ void RaceModPlayer::OnStart() {
 void RaceModPlayer::OnDestroy() {
     const auto race = RaceModManager::Instance();
     if (!race || !WaypointsContainer) return;
-    if (GatesToGo() == 1 && HasReachedGate(CurrentWaypoint)) PassGate();
+    if (GatesToGo() == 1 && HasReachedGate(CurrentWaypoint)) {
+        PassGate();
+        DistanceToWaypoint = Distance(CarScript->ReportedPosition(), WaypointsContainer->PositionOf(CurrentWaypoint));
+    }
     race->Retire(*this, PositionScore());
 }
 
@@ -128,6 +131,7 @@ void RaceModPlayer::OnTriggerEnter(Collider& other) {
 void RaceModPlayer::PassGate() {
     CurrentWaypoint = WaypointsContainer->Following(CurrentWaypoint);
     Laps = WaypointsContainer->LapsAfter(++TotalWaypointsPassed);
+    DistanceToWaypoint = Distance(Node().Position(), WaypointsContainer->PositionOf(CurrentWaypoint));
 }
 
 void RaceModPlayer::Finish() {
