@@ -26,6 +26,16 @@ TEST_F(ModesTest, TwoPlayersSeeTheSameKingAtTheEnd) {
     ExpectAgreement("king");
 }
 
+TEST_F(ModesTest, TheCrownOfAPlayerWhoLeavesIsTakenAgainAndTheLeaverCannotWin) {
+    Process& host = Play("modes/king-freed-host");
+    Process& guest = PlayAndHold("modes/open");
+    ASSERT_TRUE(Prints(host, "true")) << guest.Output();
+    Resume(guest, "modes/king-leaver-guest");
+    ASSERT_TRUE(Finishes(guest)) << host.Output();
+    ASSERT_TRUE(Finishes(host));
+    EXPECT_EQ(LastLine(host), "0") << "the bot holds the crown at the end";
+}
+
 TEST_F(ModesTest, TwoPlayersStartTogetherAndTheSecondIsNotPaidAsFirstOnceTheMasterHasLeft) {
     ExpectAgreement("race");
 }

@@ -28,6 +28,19 @@ TEST_F(RoomsTest, AHostAPassengerAndALatecomerSeeTheSameDrive) {
     EXPECT_TRUE(Finishes(server));
 }
 
+TEST_F(RoomsTest, APassengerWhoseDriverLeavesAsTheyGetInStandsBesideTheCar) {
+    Process& driver = PlayAndHold("free-roam/driver");
+    Process& boarder = PlayAndHold("free-roam/boarder");
+    const Vec3 car = PrintedPosition(boarder);
+    ASSERT_TRUE(Prints(boarder, "true")) << driver.Output();
+    ASSERT_TRUE(Prints(driver, "true")) << boarder.Output();
+    Resume(boarder, "free-roam/boarder-stranded");
+    Resume(driver, "free-roam/driver-leaves");
+    EXPECT_LT(Distance(PrintedPosition(boarder), car), 4);
+    EXPECT_TRUE(Finishes(boarder)) << driver.Output();
+    EXPECT_TRUE(Finishes(driver));
+}
+
 TEST_F(RoomsTest, PlayGoesOnWithoutAFrozenOrKilledMasterAndEndsInTheMenuWithoutTheServer) {
     Process& first = Play("failover/first");
     Process& second = Play("failover/second");

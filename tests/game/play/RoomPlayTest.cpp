@@ -137,6 +137,23 @@ TEST_F(RoomPlayTest, OurCarStreamsTheSeatFlagAndItsFourteenValues) {
     EXPECT_THAT(std::get<12>(*state), IsNear(CarController::LocalPlayerCar->Node().Position(), 0.1f));
 }
 
+TEST_F(RoomPlayTest, EveryJumpOfOursReachesTheOthersInExactlyOneState) {
+    Arrive();
+    constexpr int kJumps = 6;
+    for (int jump = 0; jump < kJumps; ++jump) {
+        InputFeed::KeyDown(Key::Space);
+        RunFrames(1);
+        InputFeed::KeyUp(Key::Space);
+        Play(1.5f + 0.02f * jump);  // lands, and the next jump falls elsewhere between two states
+    }
+    int carried = 0;
+    for (const Relay::ViewState& state : host.States) {
+        const auto values = Relay::Unpack<float, bool, Vec3, Quat, Vec3>(state.State);
+        if (state.View == Us().View().ViewId() && values && std::get<1>(*values)) ++carried;
+    }
+    EXPECT_EQ(carried, kJumps);
+}
+
 TEST_F(RoomPlayTest, ARemoteCarGlidesAcrossASmallGapJumpsAWideOneAndPullsUpInSilence) {
     Arrive();
     const CarController& car = On<CarController>(hostsCar);
@@ -231,6 +248,61 @@ TEST_F(RoomPlayTest, APassengerIsLeftStandingWhenTheOwnerLeaves) {
     EXPECT_TRUE(Us().Node().IsActive());
     EXPECT_THAT(Us().Node().Position(), IsNear(door, 0.5f));
     EXPECT_FALSE(GameplayUI::Instance()->IsInCar());
+}
+
+/// The host leaves that many frames after we start to get into its car, or out of it: before, at and after the fade's
+/// midpoint, before and after our call has come back and has been applied.
+class OwnerLeavesTest : public RoomPlayTest, public testing::WithParamInterface<std::pair<bool, int>> {};
+
+TEST_P(OwnerLeavesTest, APassengerStandsBesideTheCarWheneverItsOwnerLeaves) {
+    constexpr int kFadeFrames = 18;  // to the fade's midpoint, where the seat is taken
+    const auto [isGettingOut, frames] = GetParam();
+    Arrive();
+    Relay::Witness& watcher = OtherEnters();
+    const Ref<EnterExitVehicle> car = On<EnterExitVehicle>(hostsCar);
+    const bool staysOut = !isGettingOut && frames < kFadeFrames;
+    const Vec3 door = staysOut ? Us().Node().Position() : car->GetOutPosition->Position();
+    if (isGettingOut) {
+        GetInto(*car);
+        InputFeed::KeyDown(Key::Return);
+        RunFrames(1);
+        InputFeed::KeyUp(Key::Return);
+    } else {
+        car->GetIn(Us());
+    }
+    RunFrames(frames);
+    host.Disconnect();
+    Play(1.5f);
+
+    EXPECT_FALSE(car);
+    EXPECT_TRUE(Us().Node().IsActive());
+    EXPECT_THAT(Us().Node().Position(), IsNear(door, 0.5f));
+    EXPECT_FALSE(GameplayUI::Instance()->IsInCar());
+    std::string lastSeating;
+    for (const Relay::RemoteCall& call : watcher.Calls) {
+        if (call.Name != "SetPosition") lastSeating = call.Name;
+    }
+    EXPECT_NE(lastSeating, "GetInRPC") << "the others see us in a car that is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, OwnerLeavesTest,
+                         testing::Values(std::pair(false, 5), std::pair(false, 17), std::pair(false, 18),
+                                         std::pair(false, 19), std::pair(false, 20), std::pair(false, 21),
+                                         std::pair(false, 22), std::pair(false, 23), std::pair(false, 26),
+                                         std::pair(false, 40), std::pair(true, 5), std::pair(true, 18),
+                                         std::pair(true, 19), std::pair(true, 21), std::pair(true, 23)));
+
+TEST_F(RoomPlayTest, APassengerGetsOutOfABotsCarAsOutOfAnyOther) {
+    const int bot = Create("Player-Cars/Coupe", kHostsSpot - Vec3(8, 0, 0),
+                           CarInstantiationData{"{}", true, "Bot"}.ToValues(), true);
+    Arrive();
+    EnterExitVehicle& car = On<EnterExitVehicle>(bot);
+    GetInto(car);
+    ASSERT_FALSE(Us().Node().IsActive());
+    PressReturn();
+    EXPECT_TRUE(Us().Node().IsActive());
+    EXPECT_THAT(Us().Node().Position(), IsNear(car.GetOutPosition->Position(), 0.5f));
+    Logged("WaypointsContainer has not been assigned");  // No mode is there to direct it.
 }
 
 TEST_F(RoomPlayTest, ABotIsTheRoomsAloneAndIsDrivenHereOnceWeAreMaster) {

@@ -1,8 +1,12 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/common/text/LanguageSelector.h"
 #include "game/play/ai/AICarDriver.h"
+#include "game/play/character/CharacterController.h"
+#include "game/play/hud/GameplayUI.h"
 #include "game/screens/modes/king/KingModCrown.h"
 #include "game/screens/prompts/RateUsPopup.h"
 #include "support/BotMatch.h"
@@ -34,9 +38,16 @@ protected:
         car.Get<RigidBody>()->SetAngularVelocity(Vec3(0));
     }
 
-    static void Ram(SceneObject& car, const SceneObject& victim) {
-        Put(car, victim.PointToWorld({0, 0, -6.5f}), victim.Rotation(), victim.Forward() * 8.0f);
-        RunFor(0.6f);
+    /// Answers how often the crown changed hands meanwhile, looked at every frame.
+    static int Ram(SceneObject& car, const SceneObject& victim) {
+        Put(car, victim.PointToWorld({0, 0, -6.5f}), victim.Rotation(), victim.Forward() * 12.0f);
+        int handovers = 0;
+        const KingModPlayer* king = KingModManager::CurrentKing;
+        for (int frame = 0; frame < 36; ++frame) {
+            RunFrames(1);
+            handovers += std::exchange(king, KingModManager::CurrentKing.Get()) != king;
+        }
+        return handovers;
     }
 
     static void DriveThroughGate(SceneObject& car, int gate) {
@@ -56,15 +67,24 @@ TEST_F(ModesTest, TheCrownPassesByRammingButNotDuringTheCooldown) {
     ASSERT_TRUE(RunUntil([&] { return bot.Get<KingModPlayer>()->HasTheCrown(); }, 1));
     EXPECT_EQ(KingModManager::CurrentCrownHolderActorNr, 0);
 
-    Ram(OwnCar(), bot);
+    EXPECT_EQ(Ram(OwnCar(), bot), 0);
     EXPECT_FALSE(own.HasTheCrown());
     EXPECT_TRUE(own.Arrow->IsActive());
     Put(OwnCar(), bot.PointToWorld({0, 0, -9}), bot.Rotation());
     RunFor(3);
-    Ram(OwnCar(), bot);
+    EXPECT_EQ(Ram(OwnCar(), bot), 1) << "the new king is safe from the old one";
     EXPECT_TRUE(own.HasTheCrown());
     EXPECT_FALSE(own.Arrow->IsActive());
     EXPECT_THAT(KingModManager::Crown()->Node().Position(), IsNear(own.CrownOnPoint->Position(), 0.01f));
+
+    // On other clients a state that the owner wrote before the news says the cooldown is over.
+    const Relay::Values stale{false};
+    StateReader reader(stale);
+    OwnCar().Get<KingModPlayer>()->ReadState(reader);
+    Put(bot, OwnCar().PointToWorld({0, 0, -9}), OwnCar().Rotation());
+    RunFrames(2);
+    EXPECT_EQ(Ram(bot, OwnCar()), 0);
+    EXPECT_TRUE(own.HasTheCrown());
 
     const int gold = Gold();
     KingModManager::Instance()->GameSessionTimeInSeconds = 0;
@@ -83,37 +103,88 @@ TEST_F(ModesTest, TheCrownPassesByRammingButNotDuringTheCooldown) {
     EXPECT_THAT(adOffer()->Text(), HasSubstr("500")) << "the ad pays a consolation, not a double of nothing";
 }
 
-TEST_F(ModesTest, ARaceHoldsItsCarsCountsGatesInOrderAndKeepsAFinisherWhoLeft) {
-    BotMatch::Enter(GameMods::Racing, 1, 1);
-    RunFrames(2);
-    const Ref<RaceModManager> race = RaceModManager::Instance();
-    ASSERT_TRUE(RunUntil([&] { return race->CounterTxt->Text() == "GO!"; }));
-    SceneObject& bot = ParkedBot();
-    EXPECT_THAT(OwnCar().Position(), IsNear(race->SpawnPoints[0]->Position(), 0.3f));
-    EXPECT_THAT(bot.Position(), IsNear(race->SpawnPoints[2]->Position(), 0.3f));
-    ASSERT_TRUE(RunUntil([&] { return race->RaceStarted; }, 2.1f));
+// The king's car goes with its player, who cannot win; the crown lies at its start again, the same place on every
+// client, and is taken as at the start.
+TEST_F(ModesTest, TheCrownOfAKingWhoLeftIsTakenAgainFromItsStart) {
+    LanguageSelector::SetSelectedLanguage(LanguageSelector::Languages::English);
+    for (const bool isTakenAgain : {true, false}) {
+        SCOPED_TRACE(isTakenAgain);
+        BotMatch::Enter(GameMods::King, 1, 1);
+        RunFrames(2);
+        SceneObject& bot = ParkedBot();
+        const KingModCrown& crown = *KingModManager::Crown();
+        const Vec3 start = crown.Node().Position();
+        Put(bot, start * Vec3(1, 0, 1), Quat());
+        ASSERT_TRUE(RunUntil([&] { return bot.Get<KingModPlayer>()->HasTheCrown(); }, 1));
+        Put(bot, start * Vec3(1, 0, 1) + Vec3(20, 0, 0), Quat());
+        RunFrames(2);
+        ASSERT_GT(Distance(crown.Node().Position(), start), 10);
 
-    const RaceModPlayer& own = *OwnCar().Get<RaceModPlayer>();
-    DriveThroughGate(OwnCar(), 3);
-    EXPECT_EQ(own.TotalWaypointsPassed, 0);
+        bot.DestroyNow();
+        RunFrames(2);
+        EXPECT_EQ(KingModManager::CurrentCrownHolderActorNr, KingModManager::kNoHolder);
+        EXPECT_THAT(crown.Node().Position(), IsNear(start, 0.01f));
+        EXPECT_EQ(KingModManager::Instance()->KingNameTxt->Text(), "");
 
-    // As another player's would, the car goes when this client still has it just short of the line.
-    const int lastGate = race->RaceWaypoints->Count() * race->RaceTotalLaps;
-    for (int gate = 0; gate < lastGate; ++gate) DriveThroughGate(bot, gate);
-    Put(bot, race->RaceWaypoints->Waypoints[0]->PointToWorld({0, 0.1f, -15}), bot.Rotation());
-    RunFrames(3);
-    bot.DestroyNow();
+        const int gold = Gold();
+        if (isTakenAgain) {
+            Put(OwnCar(), start * Vec3(1, 0, 1), Quat());
+            ASSERT_TRUE(RunUntil([&] { return OwnCar().Get<KingModPlayer>()->HasTheCrown(); }, 1));
+        }
+        KingModManager::Instance()->GameSessionTimeInSeconds = 0;
+        RunFor(1);
+        EXPECT_EQ(Gold(), gold + (isTakenAgain ? 3000 : 0));
+        EXPECT_EQ(KingModManager::Instance()->EndUI.WinnerNameTxt->Text(), isTakenAgain ? "YOU" : "NONE");
+    }
+}
 
-    const int gold = Gold();
-    for (int gate = 0; gate < lastGate; ++gate) DriveThroughGate(OwnCar(), gate);
-    EXPECT_EQ(race->LapsTxt->Text(), "2/2");
-    EXPECT_EQ(race->PositionTxt->Text(), "2/2");
-    Put(OwnCar(), race->RaceWaypoints->Waypoints[0]->PointToWorld({0, 0.1f, -5}), OwnCar().Rotation());
-    RunFrames(3);
-    DriveThroughGate(OwnCar(), lastGate);
-    EXPECT_EQ(Gold(), gold + 1500);
-    EXPECT_EQ(RateUsPopup::Wins(), 1);
-    EXPECT_TRUE(race->EndUI.UIRoot->IsActive());
+// Another player's car goes with its player, whom this client may still have short of the line. Only where the
+// player last had the car counts: past the line it has finished; short of it the player has quit.
+TEST_F(ModesTest, ARaceHoldsItsCarsCountsGatesInOrderAndCountsWhoLeftOnlyPastTheLine) {
+    const struct {
+        float copyAt, ownerHadItAt;  // m past the line
+        int prize;
+    } cases[] = {{-15, 6, 1500}, {-15, -8, 3000}, {-3, -3, 3000}};
+    for (const auto [copyAt, ownerHadItAt, prize] : cases) {
+        SCOPED_TRACE(testing::Message() << copyAt << " " << ownerHadItAt);
+        BotMatch::Enter(GameMods::Racing, 1, 1);
+        RunFrames(2);
+        const Ref<RaceModManager> race = RaceModManager::Instance();
+        ASSERT_TRUE(RunUntil([&] { return race->CounterTxt->Text() == "GO!"; }));
+        SceneObject& bot = ParkedBot();
+        EXPECT_THAT(OwnCar().Position(), IsNear(race->SpawnPoints[0]->Position(), 0.3f));
+        EXPECT_THAT(bot.Position(), IsNear(race->SpawnPoints[2]->Position(), 0.3f));
+        ASSERT_TRUE(RunUntil([&] { return race->RaceStarted; }, 2.1f));
+
+        const RaceModPlayer& own = *OwnCar().Get<RaceModPlayer>();
+        DriveThroughGate(OwnCar(), 3);
+        EXPECT_EQ(own.TotalWaypointsPassed, 0);
+
+        const int lastGate = race->RaceWaypoints->Count() * race->RaceTotalLaps;
+        for (int gate = 0; gate < lastGate; ++gate) DriveThroughGate(bot, gate);
+        const SceneObject& line = *race->RaceWaypoints->Waypoints[0];
+        const Vec3 shortOfTheLine = line.PointToWorld({0, 0.1f, copyAt});
+        Put(bot, shortOfTheLine, bot.Rotation());
+        RunFrames(3);
+        auto& copy = *bot.Get<CarController>();
+        copy.IsLocalPlayer = false;  // as another player's car is here, until the next physics step
+        copy.SetPosition(line.PointToWorld({0, 0.1f, ownerHadItAt}), line.Rotation());
+        Put(bot, shortOfTheLine, bot.Rotation());
+        bot.DestroyNow();
+
+        const int gold = Gold();
+        for (int gate = 0; gate < lastGate; ++gate) DriveThroughGate(OwnCar(), gate);
+        EXPECT_EQ(race->LapsTxt->Text(), "2/2");
+        Put(OwnCar(), line.PointToWorld({0, 0.1f, -5}), OwnCar().Rotation());
+        RunFrames(3);
+        DriveThroughGate(OwnCar(), lastGate);
+        EXPECT_EQ(Gold(), gold + prize);
+        EXPECT_TRUE(race->EndUI.UIRoot->IsActive());
+        EXPECT_TRUE(Network::InRoom()) << "the car comes to rest before its player leaves";
+        RunFor(0.6f);
+        EXPECT_FALSE(Network::InRoom());
+    }
+    EXPECT_EQ(RateUsPopup::Wins(), 3);
 }
 
 TEST_F(ModesTest, TheFinishersCarIsEasedToAStopAndOnlyThenHeld) {
@@ -135,6 +206,21 @@ TEST_F(ModesTest, TheFinishersCarIsEasedToAStopAndOnlyThenHeld) {
     Put(OwnCar(), atRest, OwnCar().Rotation(), line.Forward() * 10.0f);
     RunFor(0.5f);
     EXPECT_THAT(OwnCar().Position(), IsNear(atRest, 0.3f));
+}
+
+// Out of the car a player could board a bot's, and stay shut in there.
+TEST_F(ModesTest, NeitherTheKeyNorTheButtonLetsAPlayerOutOfTheCarInAMatch) {
+    BotMatch::Enter(GameMods::King, 1, 1);
+    RunFor(2);
+    const auto& character = *SimpleCharacterController::CharacterController::LocalPlayerCharacter;
+    ASSERT_FALSE(character.Node().IsActive());
+    EXPECT_FALSE(GameplayUI::Instance()->ExitCarBttn->IsActive());
+    InputFeed::KeyDown(Key::Return);
+    RunFrames(2);
+    InputFeed::KeyUp(Key::Return);
+    RunFor(1.5f);
+    EXPECT_FALSE(character.Node().IsActive());
+    EXPECT_TRUE(GameplayUI::Instance()->IsInCar());
 }
 
 TEST_F(ModesTest, ACrownThatArrivesAfterItsKingSitsOnTheKingsCar) {

@@ -1,7 +1,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/screens/prompts/CrossPromoBanner.h"
+#include "game/screens/prompts/OutOfFuel.h"
 #include "game/screens/prompts/RateUsPopup.h"
 #include "support/GameTest.h"
 
@@ -56,6 +58,34 @@ TEST_F(RatePromptTest, EveryAnswerRestartsTheCountsAndThreeStarsAreARating) {
         EXPECT_FALSE(popup->SubmitBttn->Node().IsActive());
         EXPECT_EQ(RateUsPopup::DidRate(), given.DidRate);
         EXPECT_EQ(RateUsPopup::Wins() + RateUsPopup::Sessions(), 0);
+    }
+}
+
+using FuelGaugeTest = GameTest;
+
+TEST_F(FuelGaugeTest, ShowsThePromptAtTheFirstLookPastTheTankAndRefillsForOneOrTwoTanks) {
+    RunFor(0.37f);  // the looks fall between whole seconds of the clock
+    const Ref<OutOfFuel> gauge =
+        Build(R"({"Canvas": {}, "children": {"Out-Of-Fuel": {"use": "Screens/Prompts/OutOfFuel"},
+                  "Fuel": {"children": {"Track": {"children": {"Fill": {"Image": {}}}}}}}})")
+            .GetInChildren<OutOfFuel>();
+    const auto isShown = [&] { return gauge->UiRoot->IsActiveSelf(); };
+    RunFor(100.5f);
+    EXPECT_NEAR(gauge->FuelFillImage->FillAmount, 0.5f, 1e-4f);
+    RunFor(100);
+    EXPECT_FALSE(isShown()) << "the look at 200 s finds the tank just empty, not past it";
+    EXPECT_NEAR(gauge->FuelFillImage->FillAmount, 0.1f, 1e-4f);
+    RunFor(0.6f);
+    EXPECT_TRUE(isShown());
+
+    for (const auto& [button, tank] :
+         {std::pair{gauge->GetMoreBttn, 400}, {gauge->GetMoreBttn, 400}, {gauge->NoBttn, 200}}) {
+        button->Click();
+        EXPECT_FALSE(isShown());
+        EXPECT_EQ(gauge->AutoShowRateInSeconds, tank);
+        EXPECT_EQ(gauge->FuelFillImage->FillAmount, 1);
+        RunFor(static_cast<float>(tank) + 1.5f);
+        EXPECT_TRUE(isShown()) << tank;
     }
 }
 

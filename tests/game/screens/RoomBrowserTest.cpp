@@ -252,7 +252,7 @@ protected:
     Ref<SceneObject> hud;
 };
 
-TEST_F(RoomHudTest, ListsEachPlayerWithASlotOnceAndKeepsTheirPlaces) {
+TEST_F(RoomHudTest, ListsEachPlayerWithASlotOnceNewcomersFirstAndKeepsTheirPlaces) {
     Relay::Witness& low = Seated("Low", 0, 10);
     Relay::Witness& high = Seated("High", 200, 15'250);
     WeEnter();
@@ -261,9 +261,10 @@ TEST_F(RoomHudTest, ListsEachPlayerWithASlotOnceAndKeepsTheirPlaces) {
 
     low.SetPlayerProperties({{"score", 20'000}});
     Seated("New", 2, 0);
-    EXPECT_THAT(Ranking(), ElementsAre("High 15.25k", "Low 20k", "New 0"));
+    EXPECT_THAT(Ranking(), ElementsAre("New 0", "High 15.25k", "Low 20k")) << "a newcomer comes first";
     high.Disconnect();
-    EXPECT_THAT(Ranking(), ElementsAre("Low 20k", "New 0"));
+    Seated("Later", 3, 30'000);
+    EXPECT_THAT(Ranking(), ElementsAre("Later 30k", "New 0", "Low 20k"));
 }
 
 // A player can take any name that the game lets others type, or that a client of its own sends.

@@ -141,6 +141,10 @@ void CarController::OnControllerSettingsChange() {
     CarScript->automaticGear = GameSettings::CarTransmission() == CarTransmissionType::Automatic;
 }
 
+Vec3 CarController::ReportedPosition() const {
+    return IsLocalPlayer ? Node().Position() : remotePose.Position();
+}
+
 void CarController::SendPosition() {
     view->Call("SetPosition", Relay::CallTarget::Others, {Node().Position(), Node().Rotation()});
 }

@@ -54,6 +54,9 @@ public:
     void ResetCar(bool forceReset);
     void OnControllerSettingsChange();
 
+    /// Where the owner last said the car is; for a car driven here, where it is.
+    Vec3 ReportedPosition() const;
+
     void SendPosition();
     void SetPosition(const Vec3& position, const Quat& rotation);
     /// Shows an actor's character again on every client, after the car it sat in has gone.

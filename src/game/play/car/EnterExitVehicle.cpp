@@ -10,6 +10,7 @@
 #include "game/play/character/EnterExitVehicleCharacter.h"
 #include "game/play/hud/GameplayUI.h"
 #include "game/play/prompts/InGameRewardedPopup.h"
+#include "game/profile/setup/GameManager.h"
 #include "game/vehicle/controller/TolvexCarControllerV.h"
 #include "game/widgets/BlackFade.h"
 
@@ -49,7 +50,14 @@ void EnterExitVehicle::OnFrame() {
     if (!CarController->IsInGameScene || !local || !local->EnterExitVehicle) return;
     HandleExitRequest();
     ApplyDriverSeat();
-    if (IsLocalPlayerInThisVehicle) local->EnterExitVehicle->LastRemoteVehiclePosition = GetOutPosition->Position();
+    if (IsLocalPlayerInThisVehicle || IsLocalPlayersSeat())
+        local->EnterExitVehicle->LastRemoteVehiclePosition = GetOutPosition->Position();
+}
+
+// The car goes with its owner, which the local player may hear of before or after the seat was taken.
+void EnterExitVehicle::OnDestroy() {
+    if (!IsLocalPlayersSeat() || !Network::InRoom()) return;
+    Character::LocalPlayerCharacter->EnterExitVehicle->StandBesideLostCar();
 }
 
 void EnterExitVehicle::GetIn(Character& playerCharacter) {
@@ -65,6 +73,7 @@ void EnterExitVehicle::GetOut(int playerActorNr) {
 
 Task<> EnterExitVehicle::GetInRPC(int playerActorNum) {
     co_await AwaitNewCharacters();
+    if (HasLostItsOwner()) co_return;  // the car is about to go, and nobody could get out of it again
     const int localActor = Network::LocalPlayer()->ActorNumber;
     Log::Info("GetInRPC: PlayerActorNum = {}, localActor = {}", playerActorNum, localActor);
 
@@ -83,6 +92,7 @@ Task<> EnterExitVehicle::GetOutRPC(int playerActorNum, Vec3 outPos) {
     Log::Info("GetOutRPC: playerActorNum: {}, outPos: ({:.2f}, {:.2f}, {:.2f})", playerActorNum, outPos.x, outPos.y,
               outPos.z);
     co_await AwaitNewCharacters();
+    if (HasLostItsOwner()) co_return;  // the car is about to go, and its passengers with it
 
     Character* character = Character::OfActor(playerActorNum);
     const bool isOnFoot = character && character->Node().IsActiveSelf();
@@ -92,8 +102,10 @@ Task<> EnterExitVehicle::GetOutRPC(int playerActorNum, Vec3 outPos) {
         co_return;
     }
     if (view->OwnerActorNumber() == playerActorNum) IsDriverIn = false;
-    if (character->EnterExitVehicle)
+    if (character->EnterExitVehicle) {
         character->EnterExitVehicle->RemotePlayerActorNumber = EnterExitVehicleCharacter::kGotOut;
+        character->EnterExitVehicle->Seat = nullptr;
+    }
     character->ReappearAt(outPos);
 }
 
@@ -109,6 +121,10 @@ Task<> EnterExitVehicle::TakeSeat(Ref<Character> character) {
     if (character) {
         const int actor = character->View().OwnerActorNumber();
         const bool isDriver = !Network::InRoom() || actor == view->OwnerActorNumber();
+        if (character->IsLocalPlayer() && character->EnterExitVehicle) {
+            character->EnterExitVehicle->Seat = this;
+            character->EnterExitVehicle->LastRemoteVehiclePosition = GetOutPosition->Position();
+        }
         if (const auto hud = GameplayUI::Instance()) hud->EnableCarMode(Node(), isDriver);
         IsDriverIn = IsDriverIn || isDriver;
         view->Call("GetInRPC", Relay::CallTarget::AllBuffered, {actor});
@@ -123,8 +139,9 @@ void EnterExitVehicle::LeaveSeat(int playerActorNr) {
     if (const auto hud = GameplayUI::Instance()) hud->EnableCharacterMode();
 }
 
+// A passenger may leave a bot's car as any other: nothing else would ever let them out.
 void EnterExitVehicle::HandleExitRequest() {
-    if (!IsLocalPlayerInThisVehicle || CarController->IsAICar || (isEnteringCar && !Network::InRoom())) return;
+    if (!IsLocalPlayerInThisVehicle || !GameManager::MayExitCar() || (isEnteringCar && !Network::InRoom())) return;
     if (!Input::WasPressed(Key::Return) && !TouchControls::IsHeld("Exit-Car")) return;
     GetOut(Network::LocalPlayer()->ActorNumber);
     isEnteringCar = false;
@@ -134,6 +151,16 @@ void EnterExitVehicle::ApplyDriverSeat() {
     TolvexCarControllerV& car = *CarController->CarScript;
     car.canControl = IsDriverIn;
     if (car.engineRunning != IsDriverIn) car.KillOrStartEngine();
+}
+
+bool EnterExitVehicle::IsLocalPlayersSeat() const {
+    const Ref<Character> local = Character::LocalPlayerCharacter;
+    return local && local->EnterExitVehicle && local->EnterExitVehicle->Seat.Get() == this;
+}
+
+/// A player's car outlives its owner only until the end of the frame.
+bool EnterExitVehicle::HasLostItsOwner() const {
+    return Network::InRoom() && view->OwnerActorNumber() != Relay::kRoomActor && !view->Owner();
 }
 
 /// The driver's side, or the other one when something stands in the way.

@@ -44,12 +44,15 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
     Task<> TakeSeat(Ref<Character> character);
     void LeaveSeat(int playerActorNr);
     void HandleExitRequest();
     void ApplyDriverSeat();
     Vec3 FreeExitPoint() const;
+    bool IsLocalPlayersSeat() const;
+    bool HasLostItsOwner() const;
 
     Ref<NetworkView> view;
     bool isEnteringCar = false;

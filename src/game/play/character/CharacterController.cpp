@@ -99,13 +99,16 @@ void CharacterController::ReappearAt(const Vec3& position) {
     MoveTag({Node(), CharacterHeight, ScreenOffset});
 }
 
+// A jump lasts a frame and the stream runs a few times a second, so a jump waits here until a state has carried it.
 void CharacterController::WriteState(Relay::Values& state) const {
-    state.insert(state.end(), {inputMagnitude, jumpInput});
+    state.insert(state.end(), {inputMagnitude, std::exchange(isJumpHeld, false)});
     RemotePose::Write(state, Node(), CC->Velocity());
 }
 
+// Each state that carries a jump plays it once.
 void CharacterController::ReadState(StateReader& state) {
     state.Read(inputMagnitude, jumpInput);
+    isJumpHeld = isJumpHeld || jumpInput;  // until the next frame plays it
     remotePose.Read(state);
 }
 
@@ -165,6 +168,7 @@ void CharacterController::JumpAndFall() {
     if (isGrounded && playerVelocity.y < 0) playerVelocity.y = 0;
     jumpInput = isGrounded && (TouchControls::WasPressed("Jump-Bttn") || Input::WasPressed(Key::Space));
     if (jumpInput) {
+        isJumpHeld = true;
         playerVelocity.y += std::sqrt(JumpForce * -3 * gravityValue);
         Anim->SetTrigger("Jump");
     }
@@ -180,7 +184,7 @@ bool CharacterController::IsBlocked() const {
 
 void CharacterController::AnimateFromStream() {
     Anim->SetFloat("Speed", Clamp01(inputMagnitude), kSpeedDampTime, Time::Delta());
-    if (jumpInput) Anim->SetTrigger("Jump");
+    if (std::exchange(isJumpHeld, false)) Anim->SetTrigger("Jump");
 }
 
 void CharacterController::ApplyRootMotion(const Vec3& movement) {

@@ -95,6 +95,8 @@ private:
     bool isGrounded = false;
     float inputMagnitude = 0;
     bool jumpInput = false;
+    /// The own character's jump until a state has carried it; a copy's, from the state that brought it until it plays.
+    mutable bool isJumpHeld = false;
     RemotePose remotePose;
 };
 

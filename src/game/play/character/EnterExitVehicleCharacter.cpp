@@ -15,7 +15,7 @@ namespace Ovyn::VehicleController {
 
 void EnterExitVehicleCharacter::Describe(Description<EnterExitVehicleCharacter>& type) {
     OVYN_FIELDS(type, MaxRayDistance, RayHeight, CharacterController);
-    OVYN_STATE(type, RemotePlayerActorNumber, LastRemoteVehiclePosition, carAhead);
+    OVYN_STATE(type, RemotePlayerActorNumber, LastRemoteVehiclePosition, Seat, carAhead);
 }
 
 void EnterExitVehicleCharacter::OnCreate() {
@@ -44,24 +44,32 @@ void EnterExitVehicleCharacter::OnDisable() {
     carAhead = nullptr;
 }
 
+// Where nobody may get out, nobody gets into a car but their own, which they could never leave again.
 EnterExitVehicle* EnterExitVehicleCharacter::UnlockedCarAhead() const {
     const auto hit = Physics::Raycast(Node().Position() + kUp * RayHeight, Node().Forward(), MaxRayDistance,
                                       Physics::DefaultCastLayers(), Triggers::Ignore);
     auto* car = hit ? hit->Collider->Node().GetInParents<EnterExitVehicle>() : nullptr;
-    return car && !car->IsCarLocked ? car : nullptr;
+    if (!car || car->IsCarLocked) return nullptr;
+    return GameManager::MayExitCar() || car->CarController == CarController::LocalPlayerCar ? car : nullptr;
 }
 
 void EnterExitVehicleCharacter::PlayerLeft(const Relay::PlayerPtr& player) {
     Log::Info("EnterExitVehicleCharacter::PlayerLeft: player.ActorNumber: {}, RemotePlayerActorNumber: {}",
               player->ActorNumber, RemotePlayerActorNumber);
-    if (player->ActorNumber == kCarOwnerLeft || player->ActorNumber != RemotePlayerActorNumber) return;
+    // The seat's own call may not have come back yet; then the seat names the owner.
+    const bool isSeatOfLeaver = Seat && Seat->CarController->View().OwnerActorNumber() == player->ActorNumber;
+    if (player->ActorNumber == kCarOwnerLeft || (player->ActorNumber != RemotePlayerActorNumber && !isSeatOfLeaver))
+        return;
+    StandBesideLostCar();
+}
 
-    if (const auto ownCar = CarController::LocalPlayerCar) {
-        ownCar->ReEnableCharacter(LastRemoteVehiclePosition, CharacterController->View().OwnerActorNumber());
-    } else {
-        CharacterController->ReappearAt(LastRemoteVehiclePosition);
-    }
+void EnterExitVehicleCharacter::StandBesideLostCar() {
+    Seat = nullptr;
     RemotePlayerActorNumber = kCarOwnerLeft;
+    // At once here, and for everybody else through the own car, which stays in the room with us.
+    CharacterController->ReappearAt(LastRemoteVehiclePosition);
+    if (const auto ownCar = CarController::LocalPlayerCar)
+        ownCar->ReEnableCharacter(LastRemoteVehiclePosition, CharacterController->View().OwnerActorNumber());
     if (const auto hud = GameplayUI::Instance()) hud->EnableCharacterMode();
 }
 

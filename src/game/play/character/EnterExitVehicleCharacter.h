@@ -24,8 +24,13 @@ public:
     int RemotePlayerActorNumber = kCarOwnerLeft;
     /// Where the local character would get out of that car.
     Vec3 LastRemoteVehiclePosition;
+    /// The car that the local character is getting into or sits in, from the fade's midpoint until it stands again.
+    Ref<EnterExitVehicle> Seat;
 
     static void Describe(Description<EnterExitVehicleCharacter>& type);
+
+    /// Puts the local character back on foot beside its seat's car, on every client, as that car has gone.
+    void StandBesideLostCar();
 
 private:
     void OnCreate() override;

@@ -14,6 +14,8 @@ public:
     void RestAt(const Vec3& position, const Quat& rotation);
     /// One physics step's worth.
     void Pull(SceneObject& copy) const;
+    /// The position last heard, or where the pull was last ended.
+    const Vec3& Position() const { return correctPlayerPos; }
 
 private:
     Vec3 correctPlayerPos;

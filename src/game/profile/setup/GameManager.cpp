@@ -24,6 +24,10 @@ bool GameManager::IsInGameScene() {
     return Scenes::Active().Name() != "MainMenu";
 }
 
+bool GameManager::MayExitCar() {
+    return CurrentMod == GameMods::None && CanExitCar;
+}
+
 void GameManager::QuitGame() {
     PopUps::ShowTwoBttnsPopup(
         Translation::GetFixed("quit"), Translation::GetFixed("quit-msg"), [] { World::Current().RequestQuit(); }, {},

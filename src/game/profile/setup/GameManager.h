@@ -23,6 +23,9 @@ public:
     /// Back to free roam. The map stays.
     static void ResetGameSetup();
     static bool IsInGameScene();
+    /// Whether a player may get out of a car: in free roam only, and there as the launching screen said. The exit
+    /// button shows by this rule, and the exit keys follow it.
+    static bool MayExitCar();
     /// Asks first.
     static void QuitGame();
 

@@ -10,7 +10,10 @@
 namespace Ovyn {
 namespace {
 
-constexpr float kReserve = 0.1f;  // of the gauge, which never reads less
+constexpr float kReserve = 0.1f;    // of the gauge, which never reads less
+constexpr float kCheckSeconds = 1;  // between two looks at the gauge, from creation on
+constexpr float kClockRounding =
+    1e-3f;  // s that times kept as floats are off by: a look on the last second is not past it
 
 }  // namespace
 
@@ -26,13 +29,14 @@ void OutOfFuel::OnCreate() {
     BindRefuel(*NoBttn, "fuel__bttn", false);
     startTime = Time::Now();
     orgAutoShowRateInSeconds = AutoShowRateInSeconds;
-    Every(*this, 0, 1, [this] { UpdateFuel(); });
+    UpdateFuel();
+    Every(*this, kCheckSeconds, kCheckSeconds, [this] { UpdateFuel(); });
 }
 
 void OutOfFuel::UpdateFuel() {
     const float elapsed = Time::Now() - startTime;
     FuelFillImage->FillAmount = Clamp(1 - RatioOrZero(elapsed, AutoShowRateInSeconds), kReserve, 1);
-    if (elapsed > AutoShowRateInSeconds) Show();
+    if (elapsed > AutoShowRateInSeconds + kClockRounding) Show();
 }
 
 void OutOfFuel::Show() {

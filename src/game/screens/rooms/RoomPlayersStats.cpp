@@ -59,7 +59,7 @@ void RoomPlayersStats::OnCreate() {
 
     RelayInRoomManager& room = RelayInRoomManager::Instance();
     room.PlayerLeft.Subscribe(*this, &RoomPlayersStats::HidePlayer);
-    room.NewPlayerEntered.Subscribe(*this, &RoomPlayersStats::ShowPlayer);
+    room.NewPlayerEntered.Subscribe(*this, &RoomPlayersStats::Welcome);
     room.PlayerPropertiesUpdate.Subscribe(*this, &RoomPlayersStats::UpdatePlayersList);
     ScreenRoot->SetActive(false);
     ScreenRoot->SetLocalScale(Vec3(0));
@@ -102,12 +102,22 @@ void RoomPlayersStats::ShowPlayer(const PlayerPtr& player) {
     if (!listingPool) return;
 
     RoomPlayerListingItem* row = FindRow(player->ActorNumber);
-    if (!row) row = listingPool->GetObject();
+    if (!row) {
+        row = listingPool->GetObject();
+        if (newcomers.erase(player->ActorNumber) > 0) row->Node().SetSiblingIndex(0);
+    }
     row->ObjectUniqueId = player->ActorNumber;
     row->Set(player->NickName, player->Score(), RelayInRoomManager::Instance().ColorOfSlot(slot));
 }
 
+// The slot may come with the player or only later, with a change of properties; the row waits for it either way.
+void RoomPlayersStats::Welcome(const PlayerPtr& player) {
+    newcomers.insert(player->ActorNumber);
+    ShowPlayer(player);
+}
+
 void RoomPlayersStats::HidePlayer(const PlayerPtr& player) {
+    newcomers.erase(player->ActorNumber);
     if (listingPool) listingPool->ResetPooledObject(FindRow(player->ActorNumber));
 }
 

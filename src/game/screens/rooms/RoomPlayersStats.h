@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 
 #include "engine/scene/Tween.h"
 #include "game/common/ObjectPooler.h"
@@ -39,7 +40,7 @@ public:
 
     void Open();
     void Close();
-    /// New rows go in by score, highest first; rows that exist keep their place.
+    /// New rows go in by score, highest first, but a newcomer's goes first; rows that exist keep their place.
     void UpdatePlayersList();
 
 private:
@@ -48,10 +49,12 @@ private:
 
     RoomPlayerListingItem* FindRow(int actorNumber) const;
     void ShowPlayer(const Relay::PlayerPtr& player);
+    void Welcome(const Relay::PlayerPtr& player);
     void HidePlayer(const Relay::PlayerPtr& player);
 
     std::optional<Common::ObjectPooler<RoomPlayerListingItem>> listingPool;
     Tween scaling;
+    std::set<int> newcomers;  // actors who entered after the list was made and have no row yet
 };
 
 }  // namespace Ovyn

@@ -86,7 +86,7 @@ void GameLoader::GetIntoCar() {
 
 void GameLoader::ApplyExitCarRule() {
     if (const auto hud = GameplayUI::Instance()) {
-        SetActive(hud->ExitCarBttn, GameManager::CurrentMod == GameMods::None && GameManager::CanExitCar);
+        SetActive(hud->ExitCarBttn, GameManager::MayExitCar());
     }
 }
 

@@ -22,6 +22,8 @@ void KingModCrown::Describe(Description<KingModCrown>& type) {
 }
 
 void KingModCrown::OnCreate() {
+    startPosition = Node().Position();
+    startRotation = Node().Rotation();
     AnimateCrown();
     if (const auto manager = KingModManager::Instance()) manager->KingModCrownRef = this;
     // The news of a king can arrive before the crown does.
@@ -33,6 +35,13 @@ void KingModCrown::AnimateCrown() {
     Tween::MoveLocalTo(*CrownMeshRoot, kUp * kBobHeight, kBobSeconds)
         .Delayed(kBobDelay)
         .Looped(Tween::kForever, LoopKind::Yoyo);
+}
+
+// Each client's copy of the king's car was somewhere else when it went; the start is the same for all.
+void KingModCrown::PutBack() {
+    CrownOnRefPoint = nullptr;
+    isPickedUp = false;
+    Node().SetPose(startPosition, startRotation);
 }
 
 void KingModCrown::StopBobbing() {

@@ -4,7 +4,8 @@
 
 namespace Ovyn {
 
-/// The crown. It bobs on the map until a car touches it, and from then on rides on the king's car.
+/// The crown. It bobs on the map until a car touches it, and from then on rides on the king's car; when the king's
+/// player leaves, it lies again where it lay at first.
 class KingModCrown : public Component {
 public:
     Ref<SceneObject> CrownMeshRoot;
@@ -17,6 +18,8 @@ public:
     bool IsPickedUp() const { return isPickedUp; }
     /// Starts the bobbing, unless it runs.
     void AnimateCrown();
+    /// Back to its start, for the next touch to take.
+    void PutBack();
 
 private:
     void OnCreate() override;
@@ -27,6 +30,8 @@ private:
 
     bool isPickedUp = false;
     bool animating = false;
+    Vec3 startPosition;
+    Quat startRotation;
 };
 
 /// One frame's share of a turn about the vertical toward `point`.

@@ -27,6 +27,13 @@ KingModCrown* KingModManager::Crown() {
     return manager ? manager->KingModCrownRef.Get() : nullptr;
 }
 
+void KingModManager::FreeCrown() {
+    CurrentKing = nullptr;
+    CurrentCrownHolderActorNr = kNoHolder;
+    if (const auto manager = Instance()) manager->KingNameTxt->SetText("");
+    if (KingModCrown* crown = Crown()) crown->PutBack();
+}
+
 void KingModManager::OnCreate() {
     if (!Match::StaysFor(GameMods::King, *this, *UIRoot)) return;
     Instancer::OnCreate();

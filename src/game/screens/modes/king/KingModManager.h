@@ -37,6 +37,8 @@ public:
 
     /// None until it has been created on this client, and after the match.
     static KingModCrown* Crown();
+    /// The king has gone: nobody holds the crown, and it can be taken as at the start.
+    static void FreeCrown();
 
     void SpawnCrown();
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "game/common/text/LocalizedString.h"
 #include "game/common/text/StringExtension.h"
+#include "game/online/network/Network.h"
 #include "game/play/ai/AICarDriver.h"
 #include "game/play/car/CarController.h"
 #include "game/screens/modes/king/KingModCrown.h"
@@ -54,8 +55,10 @@ void KingModPlayer::OnStart() {
     }
 }
 
+// A car goes with its player, and a departed player cannot win.
 void KingModPlayer::OnDestroy() {
     if (BotTargetPoint) BotTargetPoint->Destroy();
+    if (HasTheCrown() && Network::InRoom()) KingModManager::FreeCrown();
 }
 
 bool KingModPlayer::HasTheCrown() const {
@@ -104,7 +107,9 @@ void KingModPlayer::GetCrown() {
     if (const auto manager = KingModManager::Instance()) manager->KingNameTxt->SetText(KingName());
     KingModManager::CurrentCrownHolderActorNr = PView->OwnerActorNumber();
     KingModManager::CurrentKing = this;
-    CoolDown();
+    // A repeat of the call starts the cooldown again, and an earlier one must not end it.
+    cooldown.Stop();
+    cooldown = CoolDown();
     if (BotTargetPoint && PView->IsMine()) PickPlaceToFlee();
 }
 
@@ -113,6 +118,13 @@ std::string KingModPlayer::KingName() const {
     const std::string text = LocalizedString("!أنت الملك", "YOU").GetValue();
     // The mark is written where it is seen, on the left, and must stay there when the rest is shaped.
     return text.front() + StringExtension::FixRtlLetters(text.substr(1));
+}
+
+// Every client starts the cooldown itself, on the same call in the same order. The owner's word comes later: a state
+// written before the call would end the cooldown here at once, and a hostile owner could keep its king safe for good.
+void KingModPlayer::ReadState(StateReader& state) {
+    bool ownersCooldown = false;
+    state.Read(ownersCooldown);
 }
 
 Routine KingModPlayer::CoolDown() {

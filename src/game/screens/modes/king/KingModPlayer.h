@@ -38,7 +38,7 @@ public:
     void GetCrown();
 
     void WriteState(Relay::Values& state) const override { state.push_back(IsInCooldown); }
-    void ReadState(StateReader& state) override { state.Read(IsInCooldown); }
+    void ReadState(StateReader& state) override;
 
 private:
     void OnCreate() override;
@@ -52,6 +52,8 @@ private:
     void ChooseBotTarget();
     void PickPlaceToFlee();
     void PointArrow();
+
+    Routine cooldown;
 };
 
 }  // namespace Ovyn

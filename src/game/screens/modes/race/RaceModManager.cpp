@@ -20,6 +20,8 @@ using VehicleController::CarController;
 constexpr const char* kStartTimeKey = "RMST";
 constexpr double kCountdownSeconds = 4;
 constexpr int kLastWinningPlace = 2;
+// s after the finish: the car comes to rest past the line, and the states sent meanwhile tell the others so
+constexpr float kStaysAfterFinish = 0.5f;
 
 /// Slots are handed out in turn, so a player may not have one yet.
 int SlotOf(int actor) {
@@ -129,7 +131,10 @@ void RaceModManager::ShowProgress() const {
 }
 
 void RaceModManager::OnPhysicsStep() {
-    if (!RaceStarted) return;
+    if (RaceStarted) Rank();
+}
+
+void RaceModManager::Rank() {
     for (RaceModPlayerPair& entry : RacePlayers) {
         if (entry.Player) entry.Score = entry.Player->PositionScore();
     }
@@ -144,13 +149,16 @@ void RaceModManager::OnPhysicsStep() {
     }
 }
 
+// The ranking of the last step does not know of the finish yet, and would leave above this player anybody who was
+// ahead then: also one who quit short of the line.
 void RaceModManager::EndGame() {
+    Rank();
     RaceStarted = false;
     gameStartTime.reset();
     const int place = localPlayer ? localPlayer->RacePosition : 0;
     EndUI.Show(Match::PlaceName(place), place > 0 ? Match::kPrize / place : 0);
     MainMenuController::SetFinishedFirstLaunchMission();
-    Network::Client().LeaveRoom(/*keepSeat=*/true);
+    After(*this, kStaysAfterFinish, [] { Network::Client().LeaveRoom(/*keepSeat=*/true); });
     if (place <= kLastWinningPlace) RateUsPopup::SetWins(RateUsPopup::Wins() + 1);
 }
 

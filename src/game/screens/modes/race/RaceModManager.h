@@ -64,6 +64,7 @@ private:
     Task<> Begin();
     void PrepareLabels() const;
     void OnAICarCreated(CarAI::AICarDriver& driver);
+    void Rank();
     void CountDown();
     void ShowProgress() const;
 

@@ -12,7 +12,25 @@ namespace {
 
 constexpr int kScorePerGate = 1000;
 constexpr float kStoppingSeconds = 0.35f;
-constexpr float kLagBehindOwner = 25;  // m that the copy of a fast car can be short of where its owner has it
+constexpr float kCarReach = 2.5f;  // m from a car's middle to its bumpers, by which its body meets a gate first
+
+/// Clips the segment from `from` to `to` by each pair of the box's faces in turn.
+bool SegmentMeetsBox(const Vec3& from, const Vec3& to, const Bounds& box) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float step = to[axis] - from[axis];
+        if (step == 0) {
+            if (from[axis] < box.Min[axis] || from[axis] > box.Max[axis]) return false;
+            continue;
+        }
+        float near = (box.Min[axis] - from[axis]) / step, far = (box.Max[axis] - from[axis]) / step;
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    return true;
+}
 
 bool IsRaceRunning() {
     const auto race = RaceModManager::Instance();
@@ -42,12 +60,28 @@ void RaceModPlayer::OnStart() {
     WaypointsContainer = race->RaceWaypoints;
 }
 
-// A player leaves the room on crossing the line, which may be before the copy of the car has crossed it here.
+// A player leaves the room once the car is at rest past the line, and the copy here may still be short of it. What
+// counts is where the owner last had the car: a player who quits short of the line has not finished.
 void RaceModPlayer::OnDestroy() {
     const auto race = RaceModManager::Instance();
     if (!race || !WaypointsContainer) return;
-    if (GatesToGo() == 1 && DistanceToWaypoint < kLagBehindOwner) PassGate();
+    if (GatesToGo() == 1 && HasReachedGate(CurrentWaypoint)) {
+        PassGate();
+        DistanceToWaypoint = Distance(CarScript->ReportedPosition(), WaypointsContainer->PositionOf(CurrentWaypoint));
+    }
     race->Retire(*this, PositionScore());
+}
+
+/// Whether the car's body met the gate's box on its way from here to where its owner last had it.
+bool RaceModPlayer::HasReachedGate(int index) const {
+    const SceneObject& gate = *WaypointsContainer->Waypoints.at(index);
+    const auto* box = gate.Get<Collider>();
+    if (!box) return false;
+    Bounds reach = box->LocalBounds();
+    reach.Min -= Vec3(kCarReach);
+    reach.Max += Vec3(kCarReach);
+    return SegmentMeetsBox(gate.PointToLocal(Node().Position()), gate.PointToLocal(CarScript->ReportedPosition()),
+                           reach);
 }
 
 int RaceModPlayer::RaceTotalLaps() const {
@@ -97,6 +131,7 @@ void RaceModPlayer::OnTriggerEnter(Collider& other) {
 void RaceModPlayer::PassGate() {
     CurrentWaypoint = WaypointsContainer->Following(CurrentWaypoint);
     Laps = WaypointsContainer->LapsAfter(++TotalWaypointsPassed);
+    DistanceToWaypoint = Distance(Node().Position(), WaypointsContainer->PositionOf(CurrentWaypoint));
 }
 
 void RaceModPlayer::Finish() {

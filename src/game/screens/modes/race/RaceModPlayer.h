@@ -40,6 +40,7 @@ private:
 
     void SetHeld(bool held) const;
     int GatesToGo() const;
+    bool HasReachedGate(int index) const;
     void PassGate();
     void Finish();
 
