@@ -3,6 +3,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/text/Bidi.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 namespace Ovyn {
@@ -172,6 +173,64 @@ TEST(Notice, StacksButtonsThatDoNotFitInARow) {
     std::optional<int> chosen;
     for (const Event& event : clicked) chosen = notice.Handle(event);
     EXPECT_EQ(chosen, 1);
+}
+
+SDL_Event MouseButton(Uint32 type, Vec2 point, Uint32 mouse = 0) {
+    SDL_Event event{};
+    event.button = {.type = type,
+                    .which = mouse,
+                    .button = SDL_BUTTON_LEFT,
+                    .x = static_cast<Sint32>(point.x),
+                    .y = static_cast<Sint32>(point.y)};
+    return event;
+}
+
+SDL_Event Finger(Uint32 type, Vec2 share) {
+    SDL_Event event{};
+    event.tfinger = {.type = type, .x = share.x, .y = share.y};
+    return event;
+}
+
+SDL_Event KeyPress(SDL_Scancode key) {
+    SDL_Event event{};
+    event.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.scancode = key}};
+    return event;
+}
+
+/// The whole way, from the window's events to the choice, in a window where nobody sees it.
+TEST(Notice, AsksInAWindowAndTakesAClickOrATouch) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    const auto display = PlainWindow::DisplaySize();
+    if (!display) FAIL();
+    Notice notice(kTitle, kMessage, kButtons, Notice::ScaleFor(*display));
+    const Vec2 size(notice.PreferredSize(*display));
+    notice.Layout(glm::ivec2(size));
+    const Vec2 start = notice.ButtonBox(0).Center();
+    const Vec2 quit = notice.ButtonBox(1).Center();
+
+    SDL_Event closed{};
+    closed.type = SDL_QUIT;
+    const struct {
+        const char* name;
+        std::vector<SDL_Event> events;
+        int choice;
+    } cases[] = {
+        {"clicked", {MouseButton(SDL_MOUSEBUTTONDOWN, quit), MouseButton(SDL_MOUSEBUTTONUP, quit)}, 1},
+        {"touched", {Finger(SDL_FINGERDOWN, start / size), Finger(SDL_FINGERUP, start / size)}, 0},
+        {"a touch counted once",
+         {MouseButton(SDL_MOUSEBUTTONDOWN, quit, SDL_TOUCH_MOUSEID),
+          MouseButton(SDL_MOUSEBUTTONUP, quit, SDL_TOUCH_MOUSEID), KeyPress(SDL_SCANCODE_KP_ENTER)},
+         0},
+        {"the back button", {KeyPress(SDL_SCANCODE_AC_BACK)}, 1},
+        {"closed", {closed}, 1},
+    };
+    for (auto [name, events, choice] : cases) {
+        for (SDL_Event& event : events) SDL_PushEvent(&event);
+        EXPECT_EQ(Notice::Ask(kTitle, kMessage, kButtons), choice) << name;
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
