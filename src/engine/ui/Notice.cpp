@@ -6,6 +6,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Utf8.h"
 #include "engine/platform/MessageBox.h"
@@ -53,19 +54,23 @@ constexpr float kPressedDarkening = 0.15f;
 // pixels spread over the byte on each side of the outline.
 constexpr float kFieldStep = 128.0f / 8;
 
+constexpr Color Rgba(int r, int g, int b, int a = 255) {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
 /// The theme's colours, and those of the game's buttons.
 struct Look {
-    Color Night{0.043f, 0.055f, 0.078f};
-    Color Solid{0.094f, 0.114f, 0.153f};
-    Color Line = kWhite.WithAlpha(0.14f);
-    Color Ink{0.965f, 0.953f, 0.925f};
-    Color Accent{1, 0.698f, 0.141f};
-    Color AccentLight{1, 0.788f, 0.302f};
-    Color AccentDeep{1, 0.584f, 0};
-    Color OnAccent{0.118f, 0.078f, 0.008f};
-    Color Button = *Color::FromHex("#2A303DF2");
-    Color PrimaryBorder = *Color::FromHex("#FFE9B066");
-    Color Glow = *Color::FromHex("#FF950047");
+    Color Night = Rgba(11, 14, 20);
+    Color Solid = Rgba(24, 29, 39);
+    Color Line = Rgba(255, 255, 255, 36);
+    Color Ink = Rgba(246, 243, 236);
+    Color Accent = Rgba(255, 178, 36);
+    Color AccentLight = Rgba(255, 201, 77);
+    Color AccentDeep = Rgba(255, 149, 0);
+    Color OnAccent = Rgba(30, 20, 2);
+    Color Button = Rgba(42, 48, 61, 242);
+    Color PrimaryBorder = Rgba(255, 233, 176, 102);
+    Color Glow = Rgba(255, 149, 0, 71);
 };
 
 /// From the theme where it is found; these windows may come when the game's files are not all there.
@@ -87,8 +92,8 @@ const Look& TheLook() {
                 Json value(fmt::format("${}", name));
                 Assets::FillNames(value, Json::Parse("{}"));
                 *color = Color::FromHex(value.AsString()).value_or(*color);
-            } catch (const std::exception&) {
-                // The colour above stands in.
+            } catch (const std::exception& error) {
+                Log::Warning("[Notice] The theme's {} stays as it was built: {}", name, error.what());
             }
         }
         return theme;
