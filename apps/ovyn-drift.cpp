@@ -2,9 +2,8 @@
 
 #include "LaunchArguments.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/MessageBox.h"
 #include "engine/platform/Preferences.h"
-#include "engine/text/Shaping.h"
+#include "engine/ui/Notice.h"
 
 namespace Ovyn {
 namespace {
@@ -25,22 +24,18 @@ constexpr std::string_view kInUseEnglish =
 constexpr std::string_view kCannotStartArabic = "تعذر تشغيل اللعبة:";
 constexpr std::string_view kCannotStartEnglish = "The game cannot start:";
 
-std::string Arabic(std::string_view text) {
-    return MessageBox::LaysOutText() ? std::string(text) : Shaping::Shape(text);
-}
-
 std::string Both(std::string_view arabic, std::string_view english, std::string_view details) {
-    return fmt::format("{}\n\n{}\n\n{}", Arabic(arabic), english, details);
+    return fmt::format("{}\n\n{}\n\n{}", arabic, english, details);
 }
 
 std::string Labelled(std::string_view arabic, std::string_view english) {
-    return fmt::format("{} - {}", Arabic(arabic), english);
+    return fmt::format("{} - {}", arabic, english);
 }
 
 /// Also on the console, for whoever started the game there.
 int Ask(const std::string& message, const std::vector<std::string>& buttons) {
     fmt::print(stderr, "Ovyn Drift cannot start: {}\n", message);
-    return MessageBox::Ask(kTitle, message, buttons);
+    return Notice::Ask(kTitle, message, buttons);
 }
 
 /// True when the player chose to start afresh, and the damaged store is kept aside.

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <clocale>
-#include <cstdlib>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -37,12 +36,6 @@ int Ask(std::string_view title, std::string_view message, std::span<const std::s
         return -1;
     }
     return chosen;
-}
-
-bool LaysOutText() {
-    // Under Wayland the window is the desktop's dialog program; under X it is drawn with the server's core fonts.
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return wayland && *wayland;
 }
 
 }  // namespace Ovyn::MessageBox
