@@ -1,4 +1,5 @@
 #include "engine/core/Records.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,6 +11,8 @@
 #include "game/screens/garage/CarsPanel.h"
 #include "game/screens/garage/CustomizationPanel.h"
 #include "game/screens/store/BuyButton.h"
+#include "game/vehicle/controller/TolvexCarControllerV.h"
+#include "game/vehicle/wheels/TolvexCarControllerWheelCollider.h"
 #include "game/widgets/BackManager.h"
 #include "game/widgets/controls/ButtonToggleGroup.h"
 #include "support/Fingers.h"
@@ -150,19 +153,40 @@ TEST_F(CustomizationMenuTest, LookingAtEverySectionChangesNothing) {
     EXPECT_EQ(ToJson(*DataManager::FindCar("Sedan")->CustomData).Dump(), before.Dump());
 }
 
-TEST_F(CustomizationMenuTest, TheRearWheelsSmokeWhileTheSmokeIsBeingColoured) {
-    const auto smoking = [] {
+// The far wheel's smoke would show through the car; the near one's is blown back, as behind a car that drifts.
+TEST_F(CustomizationMenuTest, TheNearRearWheelSmokesWhileTheSmokeIsBeingColoured) {
+    const auto emitters = [] { return Car().Node().GetAllInChildren<ParticleEmitter>(); };
+    const auto smoking = [&] {
         RunFor(0.5f);
-        return std::ranges::count(Car().Node().GetAllInChildren<ParticleEmitter>(), true, &ParticleEmitter::Emitting);
+        return std::ranges::count(emitters(), true, &ParticleEmitter::Emitting);
+    };
+    const auto accelerations = [&] {
+        std::vector<Vec3> all;
+        for (const ParticleEmitter* emitter : emitters()) all.push_back(emitter->Acceleration);
+        return all;
     };
     ShowMenu(true);
     Click(*Menu().MainButtons.VisualsBttn);
     const auto atRest = smoking();
+    const std::vector<Vec3> still = accelerations();
+    const auto& controller = *Car().Node().Get<TolvexCarControllerV>();
+    const ParticleEmitter& left = *controller.RearLeftWheelCollider->allWheelParticles[0];
+    const ParticleEmitter& right = *controller.RearRightWheelCollider->allWheelParticles[0];
+    const Vec3 leftStill = left.Acceleration;
     Menu().VisualsPanel.PartSelector->UpdateSelected(2);
-    EXPECT_EQ(smoking(), atRest + 2);
+    EXPECT_EQ(smoking(), atRest + 1);
+
+    ASSERT_TRUE(Camera::Main());
+    const auto toCamera = [](const ParticleEmitter& smoke) {
+        return Distance(smoke.Node().Position(), Camera::Main()->Node().Position());
+    };
+    EXPECT_TRUE(toCamera(left) < toCamera(right) ? left.Emitting : right.Emitting);
+    EXPECT_LT(Dot(left.Acceleration - leftStill, Car().Node().Forward()), 0) << "blown back from the car";
+
     BackManager::SetCanBack(true);
     BackManager::PerformBack();
     EXPECT_EQ(smoking(), atRest);
+    EXPECT_EQ(accelerations(), still);
 }
 
 TEST_F(CustomizationMenuTest, ShowsOnePlateForAnyStoredString) {
