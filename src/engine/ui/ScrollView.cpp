@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollView.h"
 
+#include "engine/ui/Interface.h"
 #include "engine/ui/Layouts.h"
 
 namespace Ovyn {
@@ -199,6 +200,25 @@ void SnapView::OnDragEnd(const PointerEvent& event) {
     const auto nearest = std::ranges::min_element(
         panels, {}, [&](const Frame* panel) { return std::abs(RestingPosition(*panel) - headedFor); });
     GoToPanel(static_cast<int>(nearest - panels.begin()));
+}
+
+// Before the first picture too: a page that opens would otherwise show its panels as wide as they were made.
+void SnapView::OnEnable() {
+    ScrollView::OnEnable();
+    Interface::UpdateLayout();
+    FitPanels();
+}
+
+void SnapView::OnLateFrame() {
+    FitPanels();
+    ScrollView::OnLateFrame();
+}
+
+void SnapView::FitPanels() {
+    const float width = Viewport().width;
+    for (Frame* panel : Panels()) {
+        if (panel->Size().x != width) panel->SetSize({width, panel->Size().y});
+    }
 }
 
 void SnapView::Coast(float seconds) {

@@ -69,7 +69,8 @@ private:
     float lapLength = 0;
 };
 
-/// Horizontal pages, the active children of the content, of which one always comes to rest in the middle.
+/// Horizontal pages, the active children of the content, each as wide as the view, of which one always comes to rest
+/// in the middle.
 class SnapView : public ScrollView {
 public:
     Event<int> OnPanelChanged;
@@ -83,6 +84,8 @@ public:
 
     void TurnWheel(float notches) override { GoToPanel(currentPanel - RoundToInt(notches)); }
     void OnDragEnd(const PointerEvent& event) override;
+    void OnEnable() override;
+    void OnLateFrame() override;
 
 protected:
     void Coast(float seconds) override;
@@ -90,6 +93,7 @@ protected:
 private:
     std::vector<Frame*> Panels() const;
     float RestingPosition(const Frame& panel) const;
+    void FitPanels();
 
     int currentPanel = 0;
 };
