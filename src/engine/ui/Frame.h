@@ -45,8 +45,6 @@ public:
     bool IgnoreLayout = false;
     /// Swap left and right while the interface reads from the right.
     bool Mirror = false;
-    /// Whether it is swapped now: `Mirror` in a right-to-left language.
-    bool IsMirrored() const;
 
     static void Describe(Description<Frame>& type);
     static Frame& Of(SceneObject& object);
@@ -109,6 +107,7 @@ private:
     };
 
     const Helpers& HelpersOnObject() const;
+    bool IsMirrored() const;
     Vec2 ShownPivot() const;
     Vec2 PendingMove() const;
     Rect AnchoredIn(const Rect& parent) const;

@@ -57,6 +57,17 @@ void ScrollView::TurnWheel(float notches) {
     StopMovement();
 }
 
+void ScrollView::OnEnable() {
+    StartAtReadingSide();
+}
+
+void ScrollView::StartAtReadingSide() {
+    const RowLayout* row = Content ? Content->Node().Get<RowLayout>() : nullptr;
+    if (!Horizontal || !row || !row->Mirror || !Interface::IsRightToLeft()) return;
+    Interface::UpdateLayout();
+    SetHorizontalPosition(1);
+}
+
 void ScrollView::OnLateFrame() {
     const float seconds = Time::UnscaledDelta();
     if (!Content || seconds <= 0) return;
@@ -202,11 +213,15 @@ void SnapView::OnDragEnd(const PointerEvent& event) {
     GoToPanel(static_cast<int>(nearest - panels.begin()));
 }
 
-// Before the first picture too: a page that opens would otherwise show its panels as wide as they were made.
-void SnapView::OnEnable() {
-    ScrollView::OnEnable();
+// Before the first picture too: a page that opens would otherwise show its panels as wide as they were made. Its
+// first panel comes to rest in the middle, whichever way the row runs.
+void SnapView::StartAtReadingSide() {
     Interface::UpdateLayout();
     FitPanels();
+    Interface::UpdateLayout();
+    const std::vector<Frame*> panels = Panels();
+    if (!Content || currentPanel >= std::ssize(panels)) return;
+    Content->SetPosition({RestingPosition(*panels[currentPanel]), Content->Position().y});
 }
 
 void SnapView::OnLateFrame() {

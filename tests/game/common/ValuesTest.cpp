@@ -2,7 +2,6 @@
 #include "engine/render/DebugLines.h"
 #include "engine/render/FlatBatch.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Interface.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "game/common/editor/DropdownList.h"
@@ -148,26 +147,13 @@ TEST_F(ValuesTest, NewLimitsReportTheValueTheyMove) {
 }
 
 TEST_F(ValuesTest, ScrollsToAnItemAndAfterAWait) {
-    // A mirrored row in Arabic is the English one seen in a mirror: the same item ends in the same place.
-    for (const bool rightToLeft : {false, true}) {
-        Interface::SetRightToLeft(rightToLeft);
-        SceneObject& mirrored = Build(R"({"Canvas": {}, "children": {"View": {
-            "Frame": {"Size": [200, 200]}, "ScrollView": {"Content": "Content", "Horizontal": true},
-            "children": {"Content": {"Frame": {"Size": [1000, 1000], "Mirror": true},
-                                     "children": {"Item": {"Frame": {"Size": [10, 10], "Position": [300, 50],
-                                                                     "Mirror": true}}}}}}}})");
-        ScrollView& view = *mirrored.GetInChildren<ScrollView>();
-        Extensions::ScrollTo(view, &Frame::Of(*mirrored.FindBelow("Item")), {20, 99});
-        EXPECT_THAT(view.Content->Position(), IsNear(Vec2(-280, 0), 0.01f)) << rightToLeft;
-        mirrored.DestroyNow();
-    }
-    Interface::SetRightToLeft(false);
-
     SceneObject& canvas = Build(R"({"Canvas": {}, "children": {"View": {
         "Frame": {"Size": [200, 200]}, "ScrollView": {"Content": "Content", "Horizontal": true},
         "children": {"Content": {"Frame": {"Size": [1000, 1000]},
                                  "children": {"Item": {"Frame": {"Size": [10, 10], "Position": [300, 50]}}}}}}}})");
     ScrollView& view = *canvas.GetInChildren<ScrollView>();
+    Extensions::ScrollTo(view, &Frame::Of(*canvas.FindBelow("Item")), {20, 99});
+    EXPECT_THAT(view.Content->Position(), IsNear(Vec2(-280, 0), 0.01f));
 
     Extensions::SetVerticalPosition(view, 1, 2);
     RunFrames(1);

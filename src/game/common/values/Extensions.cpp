@@ -59,9 +59,7 @@ Vec2 GetItemAnchoredPosition(const ScrollView& scroll, const Frame* target, Vec2
     if (!target || !scroll.Content) return Vec2(0);
     Interface::UpdateLayout();
     const auto xInView = [&](const Frame& frame) { return scroll.Node().PointToLocal(frame.Node().Position()).x; };
-    // A mirrored content's position counts from the right, and so does the offset.
-    const float toTarget = xInView(*target) - xInView(*scroll.Content);
-    return {offset.x + (scroll.Content->IsMirrored() ? toTarget : -toTarget), scroll.Content->Position().y};
+    return {offset.x + xInView(*scroll.Content) - xInView(*target), scroll.Content->Position().y};
 }
 
 void SetVerticalPosition(ScrollView& scroll, float normalizedPosition, int afterFrames) {
