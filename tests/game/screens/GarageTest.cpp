@@ -1,4 +1,5 @@
 #include "engine/core/Records.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Button.h"
@@ -15,6 +16,7 @@
 #include "game/vehicle/wheels/TolvexCarControllerWheelCollider.h"
 #include "game/widgets/BackManager.h"
 #include "game/widgets/controls/ButtonToggleGroup.h"
+#include "game/widgets/controls/UIItemSelector.h"
 #include "support/Fingers.h"
 #include "support/GameTest.h"
 #include "support/Needed.h"
@@ -138,6 +140,25 @@ TEST_F(CustomizationMenuTest, EditsTheChosenAxlesAndSwitchingCopiesNothing) {
     wheels.WheelsSelector->UpdateSelected(1);
     EXPECT_EQ(wheels.Camber->Value(), 5);
     EXPECT_EQ(cambers(), Vec2(5, 9));
+}
+
+// At 4:3 the side panel keeps the room that it has at 16:9, and the pickers under the car shrink to what is left.
+TEST_F(CustomizationMenuTest, OnANarrowScreenThePickersFitBesideTheSidePanel) {
+    const int width = Screen::Width(), height = Screen::Height();
+    Screen::SetSize(1024, 768);
+    ShowMenu(true);
+    Click(*Menu().MainButtons.WheelsBttn);
+    RunFrames(2);
+    const Rect side = Frame::Of(*Menu().WheelsPanel.Panel->FindBelow("Side")).ScreenRect();
+    EXPECT_NEAR(side.width, 0.33f * 1920 * 768 / 1080, 1);
+    for (const UIItemSelector* picker :
+         {Menu().WheelsPanel.RimsSelector.Get(), Menu().WheelsPanel.BrakeSelector.Get()}) {
+        const Rect shown = Frame::Of(picker->Node()).ScreenRect();
+        EXPECT_GE(shown.x, -0.5f);
+        EXPECT_LE(shown.Max().x, 1024.5f);
+        EXPECT_TRUE(shown.Max().x <= side.x + 0.5f || shown.x >= side.Max().x - 0.5f) << "under the panel";
+    }
+    Screen::SetSize(width, height);
 }
 
 TEST_F(CustomizationMenuTest, LookingAtEverySectionChangesNothing) {
