@@ -1,4 +1,5 @@
 #include "engine/core/Records.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
@@ -9,6 +10,7 @@
 #include "game/customization/CarCustomization.h"
 #include "game/customization/plates/LicenseBase.h"
 #include "game/profile/DataManager.h"
+#include "game/screens/decals/DecalsPanel.h"
 #include "game/screens/garage/CarsPanel.h"
 #include "game/screens/garage/CustomizationPanel.h"
 #include "game/screens/store/BuyButton.h"
@@ -157,6 +159,35 @@ TEST_F(CustomizationMenuTest, OnANarrowScreenThePickersFitBesideTheSidePanel) {
         EXPECT_GE(shown.x, -0.5f);
         EXPECT_LE(shown.Max().x, 1024.5f);
         EXPECT_TRUE(shown.Max().x <= side.x + 0.5f || shown.x >= side.Max().x - 0.5f) << "under the panel";
+    }
+    Screen::SetSize(width, height);
+}
+
+// The decal editor's tools and layers stand at the sides; the car's nose and tail stay in view between them.
+TEST_F(CustomizationMenuTest, TheDecalEditorShowsTheCarBetweenItsPanelsAtEveryShape) {
+    const int width = Screen::Width(), height = Screen::Height();
+    for (const auto [across, high] : {std::pair(1024, 768), {1920, 1080}, {2400, 1080}}) {
+        Screen::SetSize(across, high);
+        ShowMenu(true);
+        Click(*Menu().MainButtons.DecalsBttn);
+        RunFor(1);
+        Menu().DecalsPanel->Get<CarCustomization::DecalsPanel>()->SelectFromDecalsList(30);
+        RunFor(2);
+        const Camera& camera = *Camera::Main();
+        const Rect tools = Frame::Of(*Menu().DecalsPanel->FindBelow("Tools")).ScreenRect();
+        const Rect layers = Frame::Of(*Menu().DecalsPanel->FindBelow("Layers")).ScreenRect();
+        const Rect left = tools.x < layers.x ? tools : layers, right = tools.x < layers.x ? layers : tools;
+        Bounds body;
+        for (const Collider* collider : Car().Node().GetAllInChildren<Collider>()) body.Include(collider->Bounds());
+        for (const float end : {-1.0f, 1.0f}) {
+            const Vec3 point = body.Center() + Car().Node().Forward() * (end * body.Extents().z);
+            const float x = camera.WorldToScreen(point).x;
+            EXPECT_GT(x, left.Max().x) << across << "x" << high;
+            EXPECT_LT(x, right.x) << across << "x" << high;
+        }
+        BackManager::SetCanBack(true);
+        BackManager::PerformBack();
+        RunFor(1);
     }
     Screen::SetSize(width, height);
 }
