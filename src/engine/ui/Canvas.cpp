@@ -26,8 +26,7 @@ std::vector<Canvas*> Canvas::Roots() {
 }
 
 float Canvas::Scale() {
-    const Vec2 scales = ScreenSize() / kDesignSize;
-    return std::min(scales.x, scales.y);
+    return std::min(ScreenSize().y / kDesignSize.y, ScreenSize().x / kNarrowestWidth);
 }
 
 void Canvas::OnEnable() {

@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollView.h"
 
+#include "engine/ui/Interface.h"
 #include "engine/ui/Layouts.h"
 
 namespace Ovyn {
@@ -54,6 +55,17 @@ void ScrollView::TurnWheel(float notches) {
     const Vec2 moved = Content->Position() + notches * kWheelStep * (Vertical ? Vec2(0, -1) : Vec2(1, 0));
     Content->SetPosition(moved - Overshoot(moved));
     StopMovement();
+}
+
+void ScrollView::OnEnable() {
+    StartAtReadingSide();
+}
+
+void ScrollView::StartAtReadingSide() {
+    const RowLayout* row = Content ? Content->Node().Get<RowLayout>() : nullptr;
+    if (!Horizontal || !row || !row->Mirror || !Interface::IsRightToLeft()) return;
+    Interface::UpdateLayout();
+    SetHorizontalPosition(1);
 }
 
 void ScrollView::OnLateFrame() {
@@ -199,6 +211,29 @@ void SnapView::OnDragEnd(const PointerEvent& event) {
     const auto nearest = std::ranges::min_element(
         panels, {}, [&](const Frame* panel) { return std::abs(RestingPosition(*panel) - headedFor); });
     GoToPanel(static_cast<int>(nearest - panels.begin()));
+}
+
+// Before the first picture too: a page that opens would otherwise show its panels as wide as they were made. Its
+// first panel comes to rest in the middle, whichever way the row runs.
+void SnapView::StartAtReadingSide() {
+    Interface::UpdateLayout();
+    FitPanels();
+    Interface::UpdateLayout();
+    const std::vector<Frame*> panels = Panels();
+    if (!Content || currentPanel >= std::ssize(panels)) return;
+    Content->SetPosition({RestingPosition(*panels[currentPanel]), Content->Position().y});
+}
+
+void SnapView::OnLateFrame() {
+    FitPanels();
+    ScrollView::OnLateFrame();
+}
+
+void SnapView::FitPanels() {
+    const float width = Viewport().width;
+    for (Frame* panel : Panels()) {
+        if (panel->Size().x != width) panel->SetSize({width, panel->Size().y});
+    }
 }
 
 void SnapView::Coast(float seconds) {

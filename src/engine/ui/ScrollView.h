@@ -27,6 +27,8 @@ public:
     void StopMovement() { velocity = Vec2(0); }
     virtual void TurnWheel(float notches);
 
+    /// A row of content that runs from the right, in Arabic, is shown from its right end.
+    void OnEnable() override;
     void OnLateFrame() override;
     void OnDisable() override;
     bool TakesDrag(Vec2 direction) const override;
@@ -35,6 +37,7 @@ public:
     void OnDragEnd(const PointerEvent& event) override;
 
 protected:
+    virtual void StartAtReadingSide();
     /// The positions between which the content may rest.
     virtual Rect Range() const;
     /// One frame of movement while no finger holds the content.
@@ -62,6 +65,7 @@ public:
     void OnLateFrame() override;
 
 protected:
+    void StartAtReadingSide() override {}  // it has no end to start from
     Rect Range() const override;
 
 private:
@@ -69,7 +73,8 @@ private:
     float lapLength = 0;
 };
 
-/// Horizontal pages, the active children of the content, of which one always comes to rest in the middle.
+/// Horizontal pages, the active children of the content, each as wide as the view, of which one always comes to rest
+/// in the middle.
 class SnapView : public ScrollView {
 public:
     Event<int> OnPanelChanged;
@@ -83,13 +88,16 @@ public:
 
     void TurnWheel(float notches) override { GoToPanel(currentPanel - RoundToInt(notches)); }
     void OnDragEnd(const PointerEvent& event) override;
+    void OnLateFrame() override;
 
 protected:
+    void StartAtReadingSide() override;
     void Coast(float seconds) override;
 
 private:
     std::vector<Frame*> Panels() const;
     float RestingPosition(const Frame& panel) const;
+    void FitPanels();
 
     int currentPanel = 0;
 };

@@ -6,6 +6,7 @@
 #include "game/screens/decals/DecalsPanel.h"
 #include "game/screens/garage/CarsPanel.h"
 #include "game/screens/garage/CustomizationPanel.h"
+#include "game/screens/garage/GarageSideRoom.h"
 #include "game/screens/menu/MainMenuController.h"
 #include "game/screens/menu/MapSelectionUi.h"
 #include "game/screens/menu/PlayScreen.h"
@@ -41,6 +42,7 @@ void RegisterScreensTypes() {
     RegisterTypes<CarCustomization::DecalsPanel, CarCustomization::DecalUiItem, CarCustomization::DecalManipulator>();
     RegisterTypes<SplashScreen, SplashVideoPlayer, MapSelectionUi, MapSelectionUiItem>();
     RegisterTypes<CarsPanel, CarListingItem, CarListingItem2, CarSkinTextureListingItem, CustomizationPanel>();
+    RegisterTypes<GarageSideRoom>();
     RegisterTypes<CurrencyHolder, BuyButton, RewardedAdBttn, PlayerBadgePopup>();
     RegisterTypes<LanguageSettingsController, UserNameSettingsController>();
     RegisterTypes<MultiplayerScreen, RoomListingUiElement, RoomNameLabel, RoomPlayersStats, RoomPlayerListingItem>();

@@ -31,9 +31,14 @@ TEST_F(LayoutTest, PlacesFramesByTheirAnchors) {
     }
 }
 
-TEST_F(LayoutTest, KeepsTheDesignAreaOnEveryShapeOfScreen) {
+// Always 1080 high, so that text and touch targets take the same share of the height; never under 4:3's width.
+TEST_F(LayoutTest, KeepsTheDesignHeightOnEveryShapeOfScreen) {
     Show(R"("Box": {})");
-    for (const auto& [screen, units] : {std::pair(Vec2(960, 720), Vec2(1920, 1440)), {{1260, 540}, {2520, 1080}}}) {
+    const std::pair<Vec2, Vec2> cases[] = {{{960, 720}, {1440, 1080}},
+                                           {{1920, 1080}, {1920, 1080}},
+                                           {{1260, 540}, {2520, 1080}},
+                                           {{720, 720}, {1440, 1440}}};
+    for (const auto& [screen, units] : cases) {
         Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
         RunFrames(1);
         EXPECT_EQ(Get<Frame>("Box").Extent(), units);

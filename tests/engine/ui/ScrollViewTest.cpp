@@ -10,14 +10,17 @@ using namespace Fingers;
 
 class ScrollViewTest : public InterfaceTest {
 protected:
-    /// A view of 300 × 300 over five buttons of that size.
-    void ShowList(std::string_view type, bool horizontal) {
+    /// A view of 300 × 300 over five buttons of that size. A mirrored row runs from the right in Arabic.
+    void ShowList(std::string_view type, bool horizontal, bool mirrored = false) {
         std::string items;
         for (int i = 0; i < 5; ++i) {
             items += fmt::format(R"({}"Item{}": {{"Frame": {{"Size": 300}}, "Button": {{}}}})", i > 0 ? "," : "", i);
         }
-        const char* content = horizontal ? R"("Frame": {"Anchor": "LeftEdge", "FitWidth": true}, "RowLayout": {})"
-                                         : R"("Frame": {"Anchor": "TopEdge", "FitHeight": true}, "ColumnLayout": {})";
+        const char* row = mirrored
+                              ? R"("Frame": {"Anchor": "LeftEdge", "FitWidth": true}, "RowLayout": {"Mirror": true})"
+                              : R"("Frame": {"Anchor": "LeftEdge", "FitWidth": true}, "RowLayout": {})";
+        const char* content =
+            horizontal ? row : R"("Frame": {"Anchor": "TopEdge", "FitHeight": true}, "ColumnLayout": {})";
         Show(fmt::format(R"("View": {{"Frame": {{"Size": 300}}, "Mask": {{}},
                                      "{}": {{"Content": "Content", "Horizontal": {}, "Vertical": {}}},
                                      "children": {{"Content": {{{}, "children": {{{}}}}}}}}})",
@@ -73,6 +76,18 @@ TEST_F(ScrollViewTest, ASnapViewRestsOnAPanel) {
     view.GoToPanel(9);
     RunFor(1);
     EXPECT_THAT(RectOf("Item4").Center(), IsNear(Middle(), 0.01f));
+}
+
+// In Arabic the first item of a mirrored row is at its right end, and that is where the view opens.
+TEST_F(ScrollViewTest, AMirroredRowOpensOnItsFirstItemInBothLanguages) {
+    for (const char* type : {"ScrollView", "SnapView"}) {
+        for (const bool rightToLeft : {false, true}) {
+            Interface::SetRightToLeft(rightToLeft);
+            ShowList(type, true, true);
+            EXPECT_THAT(RectOf("Item0").Center(), IsNear(Middle(), 0.01f)) << type << rightToLeft;
+            canvas->DestroyNow();
+        }
+    }
 }
 
 }  // namespace

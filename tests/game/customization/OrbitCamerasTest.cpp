@@ -1,3 +1,4 @@
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/MeshRenderer.h"
@@ -74,13 +75,23 @@ TEST_F(OrbitCamerasTest, BacksAwayFromAnObstacle) {
     EXPECT_NEAR(camera.StartDistance, 10.8f, 0.02f);
 }
 
-TEST_F(OrbitCamerasTest, LeavesTheSidePanelItsThird) {
+// A 4:3 screen is 1440 units across: a third of it would be too narrow for the panel's controls.
+TEST_F(OrbitCamerasTest, LeavesTheSidePanelItsThirdOrTheRoomItHasAt16By9) {
     auto& camera = MakeCamera<GarageOrbitCamera>();
     camera.UpdateViewportWidth(true);
     EXPECT_THAT(camera.MainCamera->Viewport.Min(), IsNear(Vec2(0.33f, 0), 1e-6f));
     LanguageSelector::SetSelectedLanguage(LanguageSelector::Languages::English);
     camera.UpdateViewportWidth(true);
     EXPECT_THAT(camera.MainCamera->Viewport.Max(), IsNear(Vec2(0.67f, 1), 1e-6f));
+
+    const int width = Screen::Width(), height = Screen::Height();
+    Screen::SetSize(1024, 768);
+    camera.UpdateViewportWidth(true);
+    EXPECT_THAT(camera.MainCamera->Viewport.Max(), IsNear(Vec2(1 - 0.33f * 1920 / 1440, 1), 1e-5f));
+    Screen::SetSize(2400, 1080);
+    camera.UpdateViewportWidth(true);
+    EXPECT_THAT(camera.MainCamera->Viewport.Max(), IsNear(Vec2(0.67f, 1), 1e-6f));
+    Screen::SetSize(width, height);
 }
 
 TEST_F(OrbitCamerasTest, ARestoredViewStaysEvenFromBelowTheHorizon) {

@@ -1,5 +1,8 @@
 #include "engine/core/Records.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -9,11 +12,15 @@
 #include "game/customization/CarCustomization.h"
 #include "game/customization/plates/LicenseBase.h"
 #include "game/profile/DataManager.h"
+#include "game/screens/decals/DecalsPanel.h"
 #include "game/screens/garage/CarsPanel.h"
 #include "game/screens/garage/CustomizationPanel.h"
 #include "game/screens/store/BuyButton.h"
+#include "game/vehicle/controller/TolvexCarControllerV.h"
+#include "game/vehicle/wheels/TolvexCarControllerWheelCollider.h"
 #include "game/widgets/BackManager.h"
 #include "game/widgets/controls/ButtonToggleGroup.h"
+#include "game/widgets/controls/UIItemSelector.h"
 #include "support/Fingers.h"
 #include "support/GameTest.h"
 #include "support/Needed.h"
@@ -243,6 +250,54 @@ TEST_F(CustomizationMenuTest, EditsAreSavedWhenTheGameGoesToTheBackgroundOrLoses
     }
 }
 
+// At 4:3 the side panel keeps the room that it has at 16:9, and the pickers under the car shrink to what is left.
+TEST_F(CustomizationMenuTest, OnANarrowScreenThePickersFitBesideTheSidePanel) {
+    const int width = Screen::Width(), height = Screen::Height();
+    Screen::SetSize(1024, 768);
+    ShowMenu(true);
+    Click(*Menu().MainButtons.WheelsBttn);
+    RunFrames(2);
+    const Rect side = Frame::Of(*Menu().WheelsPanel.Panel->FindBelow("Side")).ScreenRect();
+    EXPECT_NEAR(side.width, 0.33f * 1920 * 768 / 1080, 1);
+    for (const UIItemSelector* picker :
+         {Menu().WheelsPanel.RimsSelector.Get(), Menu().WheelsPanel.BrakeSelector.Get()}) {
+        const Rect shown = Frame::Of(picker->Node()).ScreenRect();
+        EXPECT_GE(shown.x, -0.5f);
+        EXPECT_LE(shown.Max().x, 1024.5f);
+        EXPECT_TRUE(shown.Max().x <= side.x + 0.5f || shown.x >= side.Max().x - 0.5f) << "under the panel";
+    }
+    Screen::SetSize(width, height);
+}
+
+// The decal editor's tools and layers stand at the sides; the car's nose and tail stay in view between them.
+TEST_F(CustomizationMenuTest, TheDecalEditorShowsTheCarBetweenItsPanelsAtEveryShape) {
+    const int width = Screen::Width(), height = Screen::Height();
+    for (const auto [across, high] : {std::pair(1024, 768), {1920, 1080}, {2400, 1080}}) {
+        Screen::SetSize(across, high);
+        ShowMenu(true);
+        Click(*Menu().MainButtons.DecalsBttn);
+        RunFor(1);
+        Menu().DecalsPanel->Get<CarCustomization::DecalsPanel>()->SelectFromDecalsList(30);
+        RunFor(2);
+        const Camera& camera = *Camera::Main();
+        const Rect tools = Frame::Of(*Menu().DecalsPanel->FindBelow("Tools")).ScreenRect();
+        const Rect layers = Frame::Of(*Menu().DecalsPanel->FindBelow("Layers")).ScreenRect();
+        const Rect left = tools.x < layers.x ? tools : layers, right = tools.x < layers.x ? layers : tools;
+        Bounds body;
+        for (const Collider* collider : Car().Node().GetAllInChildren<Collider>()) body.Include(collider->Bounds());
+        for (const float end : {-1.0f, 1.0f}) {
+            const Vec3 point = body.Center() + Car().Node().Forward() * (end * body.Extents().z);
+            const float x = camera.WorldToScreen(point).x;
+            EXPECT_GT(x, left.Max().x) << across << "x" << high;
+            EXPECT_LT(x, right.x) << across << "x" << high;
+        }
+        BackManager::SetCanBack(true);
+        BackManager::PerformBack();
+        RunFor(1);
+    }
+    Screen::SetSize(width, height);
+}
+
 TEST_F(CustomizationMenuTest, LookingAtEverySectionChangesNothing) {
     Car().SetRearTireWidth(260);
     Car().SetRearWheelCamber(7);
@@ -256,19 +311,40 @@ TEST_F(CustomizationMenuTest, LookingAtEverySectionChangesNothing) {
     EXPECT_EQ(ToJson(StoredRecord("Sedan")).Dump(), before.Dump());
 }
 
-TEST_F(CustomizationMenuTest, TheRearWheelsSmokeWhileTheSmokeIsBeingColoured) {
-    const auto smoking = [] {
+// The far wheel's smoke would show through the car; the near one's is blown back, as behind a car that drifts.
+TEST_F(CustomizationMenuTest, TheNearRearWheelSmokesWhileTheSmokeIsBeingColoured) {
+    const auto emitters = [] { return Car().Node().GetAllInChildren<ParticleEmitter>(); };
+    const auto smoking = [&] {
         RunFor(0.5f);
-        return std::ranges::count(Car().Node().GetAllInChildren<ParticleEmitter>(), true, &ParticleEmitter::Emitting);
+        return std::ranges::count(emitters(), true, &ParticleEmitter::Emitting);
+    };
+    const auto accelerations = [&] {
+        std::vector<Vec3> all;
+        for (const ParticleEmitter* emitter : emitters()) all.push_back(emitter->Acceleration);
+        return all;
     };
     ShowMenu(true);
     Click(*Menu().MainButtons.VisualsBttn);
     const auto atRest = smoking();
+    const std::vector<Vec3> still = accelerations();
+    const auto& controller = *Car().Node().Get<TolvexCarControllerV>();
+    const ParticleEmitter& left = *controller.RearLeftWheelCollider->allWheelParticles[0];
+    const ParticleEmitter& right = *controller.RearRightWheelCollider->allWheelParticles[0];
+    const Vec3 leftStill = left.Acceleration;
     Menu().VisualsPanel.PartSelector->UpdateSelected(2);
-    EXPECT_EQ(smoking(), atRest + 2);
+    EXPECT_EQ(smoking(), atRest + 1);
+
+    ASSERT_TRUE(Camera::Main());
+    const auto toCamera = [](const ParticleEmitter& smoke) {
+        return Distance(smoke.Node().Position(), Camera::Main()->Node().Position());
+    };
+    EXPECT_TRUE(toCamera(left) < toCamera(right) ? left.Emitting : right.Emitting);
+    EXPECT_LT(Dot(left.Acceleration - leftStill, Car().Node().Forward()), 0) << "blown back from the car";
+
     BackManager::SetCanBack(true);
     BackManager::PerformBack();
     EXPECT_EQ(smoking(), atRest);
+    EXPECT_EQ(accelerations(), still);
 }
 
 TEST_F(CustomizationMenuTest, ShowsOnePlateForAnyStoredString) {

@@ -1,4 +1,7 @@
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Interface.h"
 #include "game/widgets/colors/ColorWheelControl.h"
 #include "game/widgets/colors/HsvColor.h"
 #include "game/widgets/colors/PickerWidgets.h"
@@ -85,6 +88,23 @@ TEST_F(ColorPickerTest, TheSatellitesFollowThePickerWithoutAnsweringBack) {
     EXPECT_EQ(At("Degrees").Get<Label>()->Text(), "H 180.00");
     Tap(At("Box"));
     EXPECT_EQ(reports.back(), "408080FF");
+}
+
+// In Arabic a channel's slider runs from the right, and so does the picture of the channel under it.
+TEST_F(ColorPickerTest, AChannelsPictureRunsTheWayItsSliderDoes) {
+    ShowHsv();
+    SetActive(&At("Opacity"), true);
+    const auto leftmostAlpha = [this] {
+        RunFrames(1);
+        const Image& track = *At("Opacity").GetInChildren<ColorSliderImage>()->Node().Get<Image>();
+        return track.Sprite->Texture->Pixels().At(0, 0).a;
+    };
+    const bool rightToLeft = Interface::IsRightToLeft();
+    Interface::SetRightToLeft(false);
+    EXPECT_NEAR(leftmostAlpha(), 0, 0.01f);
+    Interface::SetRightToLeft(true);
+    EXPECT_NEAR(leftmostAlpha(), 1, 0.01f);
+    Interface::SetRightToLeft(rightToLeft);
 }
 
 TEST_F(ColorPickerTest, TheHexFieldTakesOnlyColours) {

@@ -2,7 +2,9 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/common/text/LanguageSelector.h"
 
 namespace Ovyn {
@@ -60,10 +62,17 @@ void GarageOrbitCamera::ResetValues() {
     Node().Rotate({InitialAngleY, 0, 0});
 }
 
+float GarageOrbitCamera::SidePanelShare() {
+    // The panel's controls are laid out for the room that the share gives them on a 16:9 screen.
+    const float least = kSidePanelShare * Canvas::kDesignSize.x;
+    const float screenUnits = Screen::Width() / Canvas::Scale();
+    return std::max(kSidePanelShare, least / screenUnits);
+}
+
 void GarageOrbitCamera::UpdateViewportWidth(bool min) {
     Camera* camera = Node().Get<Camera>();
     if (!camera) return;
-    const float panel = min ? kSidePanelShare : 0;
+    const float panel = min ? SidePanelShare() : 0;
     camera->Viewport = {LanguageSelector::IsArabic() ? panel : 0, 0, 1 - panel, 1};
 }
 

@@ -35,8 +35,11 @@ public:
     void ResetInitialValue();
     /// Turns by the initial angles from wherever it is.
     void ResetValues();
-    /// With `min` it leaves a third of the screen to a side panel: the right one in English, the left in Arabic.
+    /// With `min` it leaves `SidePanelShare` of the screen to a side panel: the right one in English, the left in
+    /// Arabic.
     void UpdateViewportWidth(bool min);
+    /// A third of the screen's width; on a screen narrower than 16:9, enough for the panel's controls.
+    static float SidePanelShare();
 
 private:
     void OnStart() override { Init(); }

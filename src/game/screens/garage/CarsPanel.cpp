@@ -17,7 +17,6 @@
 namespace Ovyn {
 namespace {
 
-constexpr Vec2 kSelectedEntryPlace{350, 0};  // the middle of the carousel
 constexpr float kScrollSeconds = 0.22f;
 constexpr float kSettleSeconds = 0.5f;
 constexpr int kSkinEntriesInAdvance = 5;
@@ -244,7 +243,9 @@ void CarsPanel::Step(int direction, const char* event) {
 }
 
 void CarsPanel::ScrollTo(const CarListingItem& item) {
-    const Vec2 position = Extensions::GetItemAnchoredPosition(*InfiniteScroll, &Frame::Of(item), kSelectedEntryPlace);
+    // In the middle of the carousel, which is as wide as the screen leaves it.
+    const Vec2 middle(Frame::Of(*InfiniteScroll).Extent().x / 2, 0);
+    const Vec2 position = Extensions::GetItemAnchoredPosition(*InfiniteScroll, &Frame::Of(item), middle);
     Frame& content = *InfiniteScroll->Content;
     InfiniteScroll->StopMovement();
     Tween::StopAll(content);

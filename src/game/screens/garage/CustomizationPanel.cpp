@@ -1,5 +1,7 @@
 #include "game/screens/garage/CustomizationPanel.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/common/LifecycleEvents.h"
@@ -20,13 +22,11 @@ enum VisualPart { kBodyPaint, kWindshield, kTireSmoke };
 // Doors, hood and bumpers come off, so each has a paint slot of its own; the menu shows the first and sets them all.
 constexpr int kShownPaint = 0;
 
-void SetRearWheelsSmoking(const CustomizationPanel::Car* car, bool on) {
-    const auto* controller = car ? car->Node().Get<TolvexCarControllerV>() : nullptr;
-    if (!controller) return;
-    for (auto* wheel : {controller->RearLeftWheelCollider.Get(), controller->RearRightWheelCollider.Get()}) {
-        if (wheel) wheel->EnableParticles(on);
-    }
-}
+// A car that stands still would keep its smoke about the wheel, where it rises through the body; blown back and
+// out, it trails as it does behind a drifting car.
+constexpr float kPreviewWind = 5;      // m/s² away from the rear of the car
+constexpr float kPreviewSpread = 2;    // m/s² out to the wheel's own side
+constexpr float kPreviewLift = -0.6f;  // m/s² taken off the rise, so that it stays low beside the body
 
 }  // namespace
 
@@ -111,11 +111,47 @@ void CustomizationPanel::OnCreate() {
 // Each physics step puts out the smoke of a wheel that does not slip.
 void CustomizationPanel::OnFrame() {
     const bool previewsSmoke = VisualsPanel.Panel->IsActive() && VisualsPanel.PartSelector->ActiveIndex == kTireSmoke;
-    if (previewsSmoke) SetRearWheelsSmoking(editedCar, true);
+    if (previewsSmoke) SmokeRearWheels(editedCar, true);
+}
+
+void CustomizationPanel::SmokeRearWheels(const Car* car, bool on) {
+    const auto* controller = car ? car->Node().Get<TolvexCarControllerV>() : nullptr;
+    if (!controller) return;
+    // Only the wheel on the camera's side: the far one's smoke would be seen through the car.
+    const Camera* camera = Camera::Main();
+    const auto distance = [&](const TolvexCarControllerWheelCollider* wheel) {
+        return wheel && camera ? Distance(wheel->Node().Position(), camera->Node().Position()) : 0.0f;
+    };
+    TolvexCarControllerWheelCollider* const rear[] = {controller->RearLeftWheelCollider.Get(),
+                                                      controller->RearRightWheelCollider.Get()};
+    const bool leftIsNear = distance(rear[0]) <= distance(rear[1]);
+    for (TolvexCarControllerWheelCollider* wheel : rear) {
+        if (wheel) wheel->EnableParticles(on && (wheel == rear[0]) == leftIsNear);
+    }
+    on ? BlowSmoke(*controller) : StillSmoke();
+}
+
+void CustomizationPanel::BlowSmoke(const TolvexCarControllerV& controller) {
+    const SceneObject& body = controller.Node();
+    for (auto* wheel : {controller.RearLeftWheelCollider.Get(), controller.RearRightWheelCollider.Get()}) {
+        if (!wheel || wheel->allWheelParticles.empty() || !wheel->allWheelParticles[0]) continue;
+        ParticleEmitter& smoke = *wheel->allWheelParticles[0];
+        if (std::ranges::any_of(blownSmoke, [&](const auto& blown) { return blown.Smoke == &smoke; })) continue;
+        const Vec3 out = body.Right() * (body.PointToLocal(smoke.Node().Position()).x < 0 ? -1.0f : 1.0f);
+        const Vec3 push = -body.Forward() * kPreviewWind + out * kPreviewSpread + Vec3(0, kPreviewLift, 0);
+        blownSmoke.push_back({&smoke, push});
+        smoke.Acceleration += push;
+    }
+}
+
+void CustomizationPanel::StillSmoke() {
+    for (const BlownSmoke& blown : std::exchange(blownSmoke, {})) {
+        if (blown.Smoke) blown.Smoke->Acceleration -= blown.Push;
+    }
 }
 
 void CustomizationPanel::BindSections() {
-    BindSection(*MainButtons.VisualsBttn, VisualsPanel.Panel, [this] { SetRearWheelsSmoking(editedCar, false); });
+    BindSection(*MainButtons.VisualsBttn, VisualsPanel.Panel, [this] { SmokeRearWheels(editedCar, false); });
     BindSection(*MainButtons.WheelsBttn, WheelsPanel.Panel);
     BindSection(*MainButtons.WritingBttn, WritingPanel.Panel);
     if (!MainButtons.DecalsBttn || !DecalsPanel) return;
@@ -176,7 +212,7 @@ void CustomizationPanel::BindVisuals() {
 void CustomizationPanel::ShowPart(int part) {
     const Car* car = editedCar.Get();
     if (!car) return;
-    SetRearWheelsSmoking(car, part == kTireSmoke);
+    SmokeRearWheels(car, part == kTireSmoke);
     ColorPicker& picker = *VisualsPanel.VisualsColorPicker;
     if (part == kBodyPaint) picker.SetColor(car->GetBodyPaintColor(kShownPaint));
     if (part == kWindshield) picker.SetColor(car->WindshieldColor());

@@ -12,8 +12,10 @@ namespace Ovyn {
 class Button;
 class LicenseBase;
 class LifecycleEvents;
+class ParticleEmitter;
 class Slider;
 class TextInput;
+class TolvexCarControllerV;
 class UIItemSelector;
 
 namespace Common::UI {
@@ -139,6 +141,10 @@ private:
 
     void BindVisuals();
     void ShowPart(int part);
+    /// Shows the rear wheels' smoke, blown back from the car while it is shown here.
+    void SmokeRearWheels(const Car* car, bool on);
+    void BlowSmoke(const TolvexCarControllerV& controller);
+    void StillSmoke();
     void Recolor(const Color& color);
 
     void BindWheels();
@@ -155,6 +161,11 @@ private:
     /// While the menu is open, once the car is on screen. Closing saves it, also when the game quits and the spawner
     /// can no longer be asked.
     Ref<Car> editedCar;
+    struct BlownSmoke {
+        Ref<ParticleEmitter> Smoke;
+        Vec3 Push;  // m/s², added to its own acceleration
+    };
+    std::vector<BlownSmoke> blownSmoke;
     bool isInitialized = false;
     bool isSettingValues = false;
     /// Neither flag means both axles.

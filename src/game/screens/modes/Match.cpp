@@ -23,8 +23,10 @@ constexpr int kConsolation = 500;  // gold for the ad, when the match paid nothi
 constexpr int kMainMenuIndex = 1;
 constexpr float kLeaveFadeSeconds = 0.5f;
 
+// The fade hides the match; the loading screen under it must show once the menu's scene is on its way.
 void LeaveForMainMenu(const std::string& placement) {
     PauseScreen::LeavePlay();
+    Common::BlackFade::FadeOutOnSceneLoad = true;
     Common::BlackFade::FadeIn([] { PauseScreen::LoadScene(kMainMenuIndex); }, kLeaveFadeSeconds);
     Ads::AdsHelper::ShowInterstitialByOrder(false, placement);
 }

@@ -1,6 +1,7 @@
 #include "game/widgets/colors/PickerWidgets.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "game/common/values/ColorExtensions.h"
 #include "game/widgets/colors/HsvColor.h"
 #include "game/widgets/colors/Swatch.h"
@@ -68,9 +69,19 @@ void ColorSliderImage::OnCreate() {
     Attach(Picker);
 }
 
+void ColorSliderImage::OnLateFrame() {
+    const Slider* slider = Node().GetInParents<Slider>();
+    if (Picker && slider && slider->ShownDirection() != shownDirection) Refresh();  // the language changed under it
+}
+
+// The gradient runs the way the slider over it is shown, which a mirrored slider turns round in Arabic.
 void ColorSliderImage::Refresh() {
-    const bool isUpright = Direction == SliderDirection::BottomToTop || Direction == SliderDirection::TopToBottom;
-    const bool isReversed = Direction == SliderDirection::RightToLeft || Direction == SliderDirection::TopToBottom;
+    const Slider* slider = Node().GetInParents<Slider>();
+    shownDirection = slider ? slider->ShownDirection() : Direction;
+    const bool isUpright =
+        shownDirection == SliderDirection::BottomToTop || shownDirection == SliderDirection::TopToBottom;
+    const bool isReversed =
+        shownDirection == SliderDirection::RightToLeft || shownDirection == SliderDirection::TopToBottom;
     const int length = GradientPixels(Type);
     image->Sprite = PaintSwatch(isUpright ? 1 : length, isUpright ? length : 1, [&](Vec2 place) {
         const float along = isUpright ? place.y : place.x;

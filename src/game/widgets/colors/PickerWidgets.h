@@ -66,10 +66,12 @@ public:
 
 private:
     void OnCreate() override;
+    void OnLateFrame() override;
     void Refresh() override;
     Color ColorAt(float value) const;
 
     Ref<Image> image;
+    SliderDirection shownDirection = SliderDirection::LeftToRight;
 };
 
 class HexColorField : public PickerWidget {
