@@ -14,6 +14,7 @@ struct Arguments {
     std::string Listen = Relay::Address{}.ToString();
     std::filesystem::path Data = "ovyn-server-data";
     Cloud::ServerCertificate Certificate;
+    Relay::ServerOptions Relay;
     std::string UserId;
 };
 
@@ -33,7 +34,8 @@ void Serve(const Arguments& arguments) {
 
     const sigset_t stopSignals = BlockStopSignals();
     const bool usesTls = !arguments.Certificate.ChainFile.empty();
-    const Host host(*address, arguments.Data, usesTls ? std::optional(arguments.Certificate) : std::nullopt);
+    const Host host(*address, arguments.Data, usesTls ? std::optional(arguments.Certificate) : std::nullopt,
+                    arguments.Relay);
     fmt::print("listening on {}\n", host.Address().ToString());
     std::fflush(stdout);
 
@@ -81,6 +83,11 @@ int main(int argc, char** argv) {
         program.add_option("--cert", arguments.Certificate.ChainFile, "PEM certificate, for TLS");
     certificate->needs(
         program.add_option("--key", arguments.Certificate.KeyFile, "Its private key")->needs(certificate));
+    program
+        .add_option("--relay-connections-per-address", arguments.Relay.ConnectionsPerAddress,
+                    "Room connections that one address may hold at a time")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
     AddListCommands(program, arguments);
 
     try {

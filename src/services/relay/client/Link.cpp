@@ -54,7 +54,9 @@ public:
 
 private:
     void Open(const std::optional<Address>& address) {
-        auto opened = address ? Socket::Toward(*address, {.SilenceTimeout = options.DisconnectTimeout}) : nullptr;
+        auto opened = address ? Socket::Toward(*address, {.SilenceTimeout = options.DisconnectTimeout,
+                                                          .LocalHost = options.LocalHost})
+                              : nullptr;
         const std::scoped_lock lock(mutex);
         if (!opened) {
             const auto cause = address ? DisconnectCause::DnsFailure : DisconnectCause::InvalidAddress;

@@ -2,6 +2,7 @@
 
 #include <google/protobuf/stubs/logging.h>
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 
@@ -22,6 +23,7 @@ struct Guest {
     double ConnectedAt;
     RateLimit Messages{Limits::kMessagesPerSecond, Limits::kMessageBurst};
     RateLimit Bytes{Limits::kBytesPerSecond, Limits::kByteBurst};
+    RateLimit Replies{Limits::kRepliedBytesPerSecond, Limits::kRepliedByteBurst};
     std::string GameVersion = {};
     std::string UserId = {};  ///< Empty until the guest has said hello.
     Room* CurrentRoom = nullptr;
@@ -55,7 +57,11 @@ public:
         const auto guest = guests.find(peer);
         if (guest == guests.end()) return;
         try {
-            Handle(guest->second, Parse(guest->second, packet, now), now);
+            Request request = Parse(guest->second, packet, now);
+            if (guest->second.CurrentRoom) guest->second.CurrentRoom->Hear(guest->second.Actor, now);
+            const std::size_t firstReply = outbox.Packets.size();
+            Handle(guest->second, std::move(request), now);
+            ChargeReplies(guest->second, firstReply, now);
         } catch (const Violation& violation) {
             Drop(peer, violation.Cause, violation.what(), now);
         }
@@ -89,21 +95,33 @@ private:
         return request;
     }
 
+    /// A small request can ask for much (a room's contents, the room list), so what comes back counts as well.
+    void ChargeReplies(Guest& guest, std::size_t firstReply, double now) const {
+        double bytes = 0;
+        for (std::size_t index = firstReply; index < outbox.Packets.size(); ++index) {
+            const Outbox::Packet& packet = outbox.Packets[index];
+            if (std::ranges::find(packet.Receivers, guest.Peer) != packet.Receivers.end()) {
+                bytes += static_cast<double>(packet.Bytes->size());
+            }
+        }
+        RequireWithinLimit(guest.Replies.Spend(bytes, now), "too much asked for");
+    }
+
     void Handle(Guest& guest, Request request, double now) {
         RequireWellFormed(request.has_hello() == guest.UserId.empty(), "hello must come first, and once");
         switch (request.kind_case()) {
             case Request::kHello: return Welcome(guest, request.hello(), now);
             case Request::kClockProbe: return TellTime(guest, request.clock_probe(), now);
             case Request::kJoinLobby: return JoinLobby(guest);
-            case Request::kCreateRoom: return CreateRoom(guest, request.create_room());
-            case Request::kJoinRoom: return JoinRoom(guest, request.join_room());
-            case Request::kJoinRandomRoom: return JoinRandomRoom(guest, request.join_random_room());
+            case Request::kCreateRoom: return CreateRoom(guest, request.create_room(), now);
+            case Request::kJoinRoom: return JoinRoom(guest, request.join_room(), now);
+            case Request::kJoinRandomRoom: return JoinRandomRoom(guest, request.join_random_room(), now);
             case Request::kLeaveRoom: return LeaveRoom(guest, request.leave_room(), now);
-            default: return HandleInRoom(guest, std::move(request));
+            default: return HandleInRoom(guest, std::move(request), now);
         }
     }
 
-    static void HandleInRoom(const Guest& guest, Request request) {
+    static void HandleInRoom(const Guest& guest, Request request, double now) {
         RequireWellFormed(request.kind_case() != Request::KIND_NOT_SET, "unknown message");
         if (!guest.CurrentRoom) return;  // An unreliable packet can arrive after its sender has left.
         Room& room = *guest.CurrentRoom;
@@ -113,7 +131,7 @@ private:
             case Request::kCreation: return room.Create(guest.Actor, std::move(*request.mutable_creation()));
             case Request::kRoomChange: return room.ChangeProperties(guest.Actor, request.room_change());
             case Request::kPlayerChange: return room.ChangePlayer(guest.Actor, request.player_change());
-            case Request::kMasterChange: return room.RequestMaster(guest.Actor, request.master_change());
+            case Request::kMasterChange: return room.RequestMaster(guest.Actor, request.master_change(), now);
             default: return;
         }
     }
@@ -139,27 +157,27 @@ private:
         if (!guest.CurrentRoom) LobbyOf(guest).Watch(guest.Peer);
     }
 
-    void CreateRoom(Guest& guest, const Wire::CreateRoom& request) {
+    void CreateRoom(Guest& guest, const Wire::CreateRoom& request, double now) {
         RequireFreeToEnter(guest, request.nick_name());
         Lobby& lobby = LobbyOf(guest);
         if (lobby.Find(request.name())) return Refuse(guest, Refusal::RoomExists);
         if (lobby.RoomCount() >= options.MaxRoomsPerVersion) return Refuse(guest, Refusal::TooManyRooms);
-        Seat(guest, lobby.Open(request), request.nick_name());
+        Seat(guest, lobby.Open(request), request.nick_name(), now);
     }
 
-    void JoinRoom(Guest& guest, const Wire::JoinRoom& request) {
+    void JoinRoom(Guest& guest, const Wire::JoinRoom& request, double now) {
         RequireFreeToEnter(guest, request.nick_name());
         Room* room = LobbyOf(guest).Find(request.name());
         if (!room) return Refuse(guest, Refusal::NoSuchRoom);
-        if (const auto refusal = room->RefusalFor(guest.UserId, request.pin())) return Refuse(guest, *refusal);
-        Seat(guest, *room, request.nick_name());
+        if (const auto refusal = room->RefusalFor(guest.UserId, request.pin(), now)) return Refuse(guest, *refusal);
+        Seat(guest, *room, request.nick_name(), now);
     }
 
-    void JoinRandomRoom(Guest& guest, const Wire::JoinRandomRoom& request) {
+    void JoinRandomRoom(Guest& guest, const Wire::JoinRandomRoom& request, double now) {
         RequireFreeToEnter(guest, request.nick_name());
         Room* room = LobbyOf(guest).FindMatch(request, guest.UserId);
         if (!room) return Refuse(guest, Refusal::NoMatch);
-        Seat(guest, *room, request.nick_name());
+        Seat(guest, *room, request.nick_name(), now);
     }
 
     void LeaveRoom(Guest& guest, const Wire::LeaveRoom& request, double now) {
@@ -175,10 +193,10 @@ private:
         RequireShortName(nickName);
     }
 
-    void Seat(Guest& guest, Room& room, const std::string& nickName) {
+    void Seat(Guest& guest, Room& room, const std::string& nickName, double now) {
         LobbyOf(guest).StopWatching(guest.Peer);
         guest.CurrentRoom = &room;
-        guest.Actor = room.Admit(guest.Peer, guest.UserId, nickName);
+        guest.Actor = room.Admit(guest.Peer, guest.UserId, nickName, now);
     }
 
     void Unseat(Guest& guest, bool keepSeat, double now) {
@@ -194,7 +212,7 @@ private:
     }
 
     void Reply(const Guest& guest, const Wire::ServerMessage& message, Delivery how = Delivery::Reliable) {
-        outbox.Packets.push_back({{guest.Peer}, message.SerializeAsString(), how});
+        outbox.Packets.push_back({{guest.Peer}, Share(message.SerializeAsString()), how});
     }
 
     void Drop(PeerId peer, DisconnectCause cause, std::string reason, double now) {

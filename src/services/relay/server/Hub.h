@@ -9,7 +9,7 @@ namespace Ovyn::Relay {
 
 struct HubOptions {
     int MaxClients = 2000;
-    int MaxRoomsPerVersion = 1000;
+    int MaxRoomsPerVersion = 2000;
 };
 
 /// The relay's rules as a plain state machine: it takes packets and the time in seconds, and fills an outbox. It

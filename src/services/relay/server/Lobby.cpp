@@ -47,7 +47,7 @@ void Lobby::Publish(double now) {
     Wire::RoomList changes;
     for (auto& [name, listing] : std::exchange(closedRooms, {})) *changes.add_rooms() = std::move(listing);
     for (auto& [name, room] : rooms) {
-        room.ReleaseExpiredSeats(now);
+        room.Review(now);
         if (room.TakeListingChange()) *changes.add_rooms() = room.Listing();
     }
     if (changes.rooms_size() > 0 && !watchers.empty()) Send(std::move(changes), {watchers.begin(), watchers.end()});
@@ -61,7 +61,7 @@ void Lobby::Send(Wire::RoomList list, std::vector<PeerId> receivers) {
 
     Wire::ServerMessage message;
     *message.mutable_room_list() = std::move(list);
-    outbox.Packets.push_back({std::move(receivers), message.SerializeAsString()});
+    outbox.Packets.push_back({std::move(receivers), Share(message.SerializeAsString())});
 }
 
 }  // namespace Ovyn::Relay

@@ -23,7 +23,7 @@ public:
     Room& Open(const Wire::CreateRoom& request);
     void CloseIfEmpty(Room& room);
 
-    /// Frees expired seats and tells the watchers what has changed since the last time.
+    /// Reviews every room and tells the watchers what has changed since the last time.
     void Publish(double now);
 
     int RoomCount() const { return static_cast<int>(rooms.size()); }

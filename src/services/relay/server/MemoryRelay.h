@@ -69,7 +69,7 @@ private:
         const Outbox outbox = hub.TakeOutbox();
         for (const Outbox::Packet& packet : outbox.Packets) {
             for (PeerId peer : packet.Receivers)
-                inboxes[peer].push_back({SocketEvent::Kind::Packet, peer, packet.Bytes});
+                inboxes[peer].push_back({SocketEvent::Kind::Packet, peer, *packet.Bytes});
         }
         for (const Outbox::Drop& drop : outbox.Drops) {
             inboxes[drop.Peer].push_back({SocketEvent::Kind::Disconnected, drop.Peer, {}, drop.Cause});

@@ -8,6 +8,7 @@
 #include "services/relay/Secrets.h"
 #include "services/relay/relay.pb.h"
 #include "services/relay/server/Outbox.h"
+#include "services/relay/server/RateLimit.h"
 
 namespace Ovyn::Relay {
 
@@ -21,17 +22,22 @@ class Room {
 public:
     Room(const Wire::CreateRoom& request, Outbox& outbox);
 
-    std::optional<Refusal> RefusalFor(const std::string& userId, std::string_view pin) const;
+    /// Counts a wrong PIN against the room's allowance, and tries none once that is spent.
+    std::optional<Refusal> RefusalFor(const std::string& userId, std::string_view pin, double now);
     bool Matches(const Wire::JoinRandomRoom& request, const std::string& userId) const;
 
     /// Seats a player that the room does not refuse, and returns its actor number.
-    int Admit(PeerId peer, const std::string& userId, const std::string& nickName);
+    int Admit(PeerId peer, const std::string& userId, const std::string& nickName, double now);
     void Remove(int actor, bool keepSeat, double now);
-    void ReleaseExpiredSeats(double now);
+    /// Frees expired seats, and grants a takeover once the master has been silent for long enough.
+    void Review(double now);
 
+    /// Notes that the server has heard from a player.
+    void Hear(int actor, double now);
     void ChangeProperties(int actor, const Wire::RoomChange& change);
     void ChangePlayer(int actor, Wire::PlayerChange change);
-    void RequestMaster(int actor, const Wire::MasterChange& request);
+    /// The master may hand its role to anyone in the room; the player after it may take it once the master is silent.
+    void RequestMaster(int actor, const Wire::MasterChange& request, double now);
     void Create(int actor, Wire::Creation creation);
     void Forward(int actor, Wire::Call call);
     void Forward(int actor, Wire::StateBatch batch);
@@ -59,10 +65,12 @@ private:
     struct Replay {
         int Holder;
         int View;
-        std::string Packet;
+        SharedBytes Packet;
     };
 
+    std::optional<Refusal> SeatRefusalFor(const std::string& userId) const;
     int NextActorAfter(int actor) const;
+    void MakeMaster(int actor, double now);
     std::optional<int> OwnerOf(int view) const;
     bool Controls(int actor, int view) const;
     WireProperties ListedOf(const WireProperties& all) const;
@@ -71,7 +79,7 @@ private:
     void Greet(int actor);
     void KeepForReplay(int holder, int view, const Wire::ServerMessage& message);
     void DiscardHoldingsOf(int actor);
-    void SendTo(int actor, std::string packet);
+    void SendTo(int actor, SharedBytes packet);
     void Broadcast(const Wire::ServerMessage& message, int except = kRoomActor, Delivery how = Delivery::Reliable);
 
     Outbox& outbox;
@@ -79,6 +87,9 @@ private:
     int maxPlayers;
     double seatKeepingSeconds;
     std::optional<PinLock> lock;
+    RateLimit pinGuesses{Limits::kPinGuessesPerSecond, Limits::kPinGuessBurst};
+    int wrongPins = 0;
+    int untriedPins = 0;  ///< Since the last wrong PIN that was logged.
     std::vector<std::string> listedKeys;
     WireProperties properties;
     bool listingChanged = false;
@@ -87,6 +98,8 @@ private:
     std::map<std::string, double> keptSeats;  ///< User id to the time at which its seat is given up.
     int lastActor = kRoomActor;
     int master = kRoomActor;
+    double masterHeardAt = 0;
+    std::optional<int> takeover;  ///< The player after the master, who asked while the master still spoke.
 
     std::map<int, int> viewOwners;
     std::map<int, Holdings> holdings;
