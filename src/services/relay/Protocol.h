@@ -80,6 +80,10 @@ constexpr double kByteBurst = 1024 * kKiB;
 /// The burst holds the room list and the greeting of the largest room that the limits above allow.
 constexpr double kRepliedBytesPerSecond = 1024 * kKiB;
 constexpr double kRepliedByteBurst = 32 * 1024 * kKiB;
+/// The part of those replies that is made for the client alone, as the room's properties on joining, and so costs
+/// memory for each client until it has arrived; what the room keeps anyway is shared. The burst holds two greetings.
+constexpr double kOwnRepliedBytesPerSecond = 1024 * kKiB;
+constexpr double kOwnRepliedByteBurst = 2 * 1024 * kKiB;
 
 /// Wrong PINs that a private room takes, from all clients together. At this pace a 4-digit PIN takes about 40 hours
 /// to guess on average.

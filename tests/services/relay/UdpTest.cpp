@@ -143,6 +143,13 @@ TEST_F(UdpTest, AClientThatCannotKeepUpIsDroppedAtOnceWithTheCause) {
     Log::SetSink(earlier);
 }
 
+TEST_F(UdpTest, AClientWhosePacketCannotGoOutHearsThatItIsCutOff) {
+    Listen();
+    ASSERT_TRUE(Meet(Dial(address)));
+    host.SetRoomProperties({{"huge", std::string(Limits::kServerPacketBytes + 1, 'x')}});
+    EXPECT_EQ(FateOf(host), "disconnected: OperationLimit");
+}
+
 TEST_F(UdpTest, OneAddressHoldsOnlyItsShareOfConnections) {
     Listen({.ConnectionsPerAddress = 2});
     Witness third{clock};

@@ -24,6 +24,7 @@ struct Guest {
     RateLimit Messages{Limits::kMessagesPerSecond, Limits::kMessageBurst};
     RateLimit Bytes{Limits::kBytesPerSecond, Limits::kByteBurst};
     RateLimit Replies{Limits::kRepliedBytesPerSecond, Limits::kRepliedByteBurst};
+    RateLimit OwnReplies{Limits::kOwnRepliedBytesPerSecond, Limits::kOwnRepliedByteBurst};
     std::string GameVersion = {};
     std::string UserId = {};  ///< Empty until the guest has said hello.
     Room* CurrentRoom = nullptr;
@@ -98,13 +99,16 @@ private:
     /// A small request can ask for much (a room's contents, the room list), so what comes back counts as well.
     void ChargeReplies(Guest& guest, std::size_t firstReply, double now) const {
         double bytes = 0;
+        double ownBytes = 0;  // held only by the outbox, so not shared with the room or the lobby
         for (std::size_t index = firstReply; index < outbox.Packets.size(); ++index) {
             const Outbox::Packet& packet = outbox.Packets[index];
-            if (std::ranges::find(packet.Receivers, guest.Peer) != packet.Receivers.end()) {
-                bytes += static_cast<double>(packet.Bytes->size());
-            }
+            if (std::ranges::find(packet.Receivers, guest.Peer) == packet.Receivers.end()) continue;
+            const auto size = static_cast<double>(packet.Bytes->size());
+            bytes += size;
+            if (packet.Bytes.use_count() == 1) ownBytes += size;
         }
         RequireWithinLimit(guest.Replies.Spend(bytes, now), "too much asked for");
+        RequireWithinLimit(guest.OwnReplies.Spend(ownBytes, now), "too much asked for");
     }
 
     void Handle(Guest& guest, Request request, double now) {

@@ -30,12 +30,14 @@ public:
     bool IsDeserted() const { return rooms.empty() && watchers.empty(); }
 
 private:
-    void Send(Wire::RoomList list, std::vector<PeerId> receivers);
+    SharedBytes Packed(Wire::RoomList list) const;
 
     Outbox& outbox;
     std::map<std::string, Room> rooms;
     std::set<PeerId> watchers;
     std::map<std::string, Wire::RoomListing> closedRooms;
+    /// The whole list for new watchers, until the next change of it is published: watching often costs no more.
+    SharedBytes completeList;
 };
 
 }  // namespace Ovyn::Relay

@@ -16,8 +16,8 @@ struct ServerOptions {
     /// So that one address cannot take every seat; players behind one router share theirs.
     int ConnectionsPerAddress = 8;
     /// What may wait for one client; a client beyond it cannot keep up and is dropped. It holds the greeting of the
-    /// largest room that the limits allow, twice.
-    std::size_t QueuedBytesPerClient = 32 * Limits::kKiB * Limits::kKiB;
+    /// largest room that the limits allow (some 13 MiB), with room to spare.
+    std::size_t QueuedBytesPerClient = 16 * Limits::kKiB * Limits::kKiB;
     Clock Now = RealTimeClock();
 };
 
