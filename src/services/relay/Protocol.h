@@ -11,6 +11,9 @@ using PeerId = std::uint32_t;
 
 enum class Delivery { Reliable, Unreliable };
 
+/// What a packet costs in a receiver's queue beyond its bytes: the bookkeeping of sending and resending it.
+constexpr std::size_t kQueuedPacketCost = 160;
+
 /// The actor number that stands for the room itself. Players count from 1 in the order of joining.
 constexpr int kRoomActor = 0;
 

@@ -34,9 +34,17 @@ void SetTimeout(ENetPeer* peer, enet_uint32 milliseconds) {
 std::size_t BytesIn(ENetList& commands) {
     std::size_t bytes = 0;
     for (ENetListNode* node = enet_list_begin(&commands); node != enet_list_end(&commands); node = node->next) {
-        bytes += reinterpret_cast<ENetOutgoingCommand*>(node)->fragmentLength;
+        bytes += reinterpret_cast<ENetOutgoingCommand*>(node)->fragmentLength + kQueuedPacketCost;
     }
     return bytes;
+}
+
+constexpr std::size_t kFragmentHeaderBytes = 32;
+
+/// What sending a packet adds to a queue; a large one goes in fragments of about a datagram each.
+std::size_t CostOf(const ENetPacket* packet, const ENetPeer* peer) {
+    const std::size_t fragment = std::max<std::size_t>(peer->mtu, 2 * kFragmentHeaderBytes) - kFragmentHeaderBytes;
+    return packet->dataLength + (packet->dataLength / fragment + 1) * kQueuedPacketCost;
 }
 
 /// What a peer has yet to acknowledge, or to be sent.
@@ -90,12 +98,13 @@ struct Socket::Host {
     /// ENet applies its one limit to packets in both directions; ours are larger going out.
     bool Queue(PeerId id, ENetPeer* peer, ENetPacket* packet) {
         std::size_t& bytes = queued[id];
-        if (bytes + packet->dataLength > options.MaxQueuedBytes) bytes = QueuedFor(peer);  // counted afresh, seldom
-        if (bytes + packet->dataLength > options.MaxQueuedBytes) return false;
+        const std::size_t cost = CostOf(packet, peer);
+        if (bytes + cost > options.MaxQueuedBytes) bytes = QueuedFor(peer);  // counted afresh, seldom
+        if (bytes + cost > options.MaxQueuedBytes) return false;
         handle->maximumPacketSize = options.MaxSentPacketBytes;
         const int result = enet_peer_send(peer, 0, packet);
         handle->maximumPacketSize = options.MaxPacketBytes;
-        bytes += packet->dataLength;
+        bytes += cost;
         return result == 0;
     }
 
@@ -257,6 +266,14 @@ std::vector<SocketEvent> Socket::Poll(std::chrono::milliseconds wait) {
 
 void Socket::Flush() {
     enet_host_flush(host->handle);
+}
+
+std::size_t Socket::RoomFor(PeerId id) const {
+    const auto peer = host->peers.find(id);
+    if (peer == host->peers.end()) return 0;
+    std::size_t& bytes = host->queued[id];
+    if (bytes >= host->options.PacedBytes) bytes = QueuedFor(peer->second);
+    return bytes < host->options.PacedBytes ? host->options.PacedBytes - bytes : 0;
 }
 
 std::uint16_t Socket::Port() const {

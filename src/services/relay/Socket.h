@@ -37,8 +37,11 @@ struct SocketOptions {
     std::chrono::milliseconds SilenceTimeout = std::chrono::seconds(10);
     /// Connections that one address may hold at a time; further attempts from it go unanswered. 0 for no limit.
     int PeersPerAddress = 0;
-    /// What may wait to be sent to one peer, or for its acknowledgement. A peer beyond it cannot keep up.
+    /// What may wait to be sent to one peer, or for its acknowledgement, each packet counted with its cost. A peer
+    /// beyond it cannot keep up.
     std::size_t MaxQueuedBytes = 64 * Limits::kKiB * Limits::kKiB;
+    /// What a peer's queue holds before it has no room for more of what can wait (see RoomFor).
+    std::size_t PacedBytes = 512 * Limits::kKiB;
     /// The local address to send from; empty for any.
     std::string_view LocalHost = {};
 };
@@ -70,6 +73,9 @@ public:
     /// Sends what is queued and returns what has arrived, waiting up to `wait` for the first of it.
     std::vector<SocketEvent> Poll(std::chrono::milliseconds wait = {});
     void Flush();
+
+    /// The bytes that a peer's queue has room for before it reaches PacedBytes.
+    std::size_t RoomFor(PeerId peer) const;
 
     std::uint16_t Port() const;
     Traffic Totals() const;

@@ -128,6 +128,23 @@ TEST_F(UdpTest, ARoomWithTheLargestPropertiesThatItTakesCanBeJoined) {
     EXPECT_TRUE(guest.CurrentRoom()->CustomProperties.Get<std::string>("second") == half);
 }
 
+TEST_F(UdpTest, AJoinerTakesInALargeRoomPieceByPieceInItsFirstOrder) {
+    Listen();
+    host.Connect(Dial(address), "1");
+    ASSERT_TRUE(RunUntil([&] { return host.IsConnectedAndReady(); }));
+    ASSERT_TRUE(host.CreateRoom("room", {}) && RunUntil([&] { return host.InRoom(); }));
+    const std::string bulk(90 * Limits::kKiB, 'x');
+    for (int number = 0; number < 8; ++number) host.Call({1, "Count", {number, bulk}}, CallTarget::AllBuffered);
+    guest.Connect(Dial(address), "1");
+    ASSERT_TRUE(RunUntil([&] { return guest.IsConnectedAndReady(); }));
+
+    guest.JoinRoom("room");
+    ASSERT_TRUE(RunUntil([&] { return host.CurrentRoom()->PlayerCount() == 2; }));
+    host.Call({1, "Count", {8, bulk}}, CallTarget::Others);
+    ASSERT_TRUE(RunUntil([&] { return guest.Calls.size() == 9; }));
+    EXPECT_THAT(NumbersOf(guest.Calls), testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
+}
+
 TEST_F(UdpTest, AClientThatCannotKeepUpIsDroppedAtOnceWithTheCause) {
     std::vector<std::string> log;
     const Log::Sink earlier = Log::SetSink([&log](Log::Level, std::string_view line) { log.emplace_back(line); });

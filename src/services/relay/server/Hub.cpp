@@ -55,6 +55,7 @@ public:
     }
 
     void Receive(PeerId peer, std::string_view packet, double now) {
+        lastNow = now;
         const auto guest = guests.find(peer);
         if (guest == guests.end()) return;
         try {
@@ -77,6 +78,7 @@ public:
     }
 
     void Tick(double now) {
+        lastNow = now;
         if (now < nextPublishing) return;
         nextPublishing = now + kPublishPeriod;
         for (auto& [version, lobby] : lobbies) lobby.Publish(now);
@@ -84,7 +86,19 @@ public:
         DropStrangers(now);
     }
 
-    Outbox TakeOutbox() { return std::exchange(outbox, {}); }
+    void Continue(const std::function<std::size_t(PeerId)>& roomFor) {
+        for (auto& [peer, guest] : guests) {
+            if (guest.CurrentRoom && guest.CurrentRoom->IsGreeting(guest.Actor)) {
+                guest.CurrentRoom->ContinueGreeting(guest.Actor, roomFor(peer));
+            }
+        }
+    }
+
+    /// A room drops a player who cannot keep up with it; the player goes from here as well.
+    Outbox TakeOutbox() {
+        for (std::size_t drop = 0; drop < outbox.Drops.size(); ++drop) Forget(outbox.Drops[drop].Peer, false, lastNow);
+        return std::exchange(outbox, {});
+    }
 
 private:
     static Request Parse(Guest& guest, std::string_view packet, double now) {
@@ -198,6 +212,9 @@ private:
     }
 
     void Seat(Guest& guest, Room& room, const std::string& nickName, double now) {
+        // The greeting goes out a piece at a time, after this request has been charged for what else it brought.
+        const auto greeting = static_cast<double>(room.ReplayBytes());
+        RequireWithinLimit(guest.Replies.Spend(greeting, now), "too much asked for");
         LobbyOf(guest).StopWatching(guest.Peer);
         guest.CurrentRoom = &room;
         guest.Actor = room.Admit(guest.Peer, guest.UserId, nickName, now);
@@ -239,6 +256,7 @@ private:
     std::unordered_map<PeerId, Guest> guests;
     std::map<std::string, Lobby> lobbies;
     double nextPublishing = 0;
+    double lastNow = 0;
 };
 
 Hub::Hub(const HubOptions& options) : state(std::make_unique<State>(options)) {}
@@ -260,6 +278,10 @@ void Hub::Disconnect(PeerId peer, DisconnectCause cause, double now) {
 
 void Hub::Tick(double now) {
     state->Tick(now);
+}
+
+void Hub::Continue(const std::function<std::size_t(PeerId)>& roomFor) {
+    state->Continue(roomFor);
 }
 
 Outbox Hub::TakeOutbox() {

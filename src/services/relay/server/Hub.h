@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -26,6 +27,8 @@ public:
     void Disconnect(PeerId peer, DisconnectCause cause, double now);
     /// Does the periodic work; call it many times a second.
     void Tick(double now);
+    /// Sends the players who are joining more of their room, each up to the bytes that it has room for now.
+    void Continue(const std::function<std::size_t(PeerId)>& roomFor);
 
     Outbox TakeOutbox();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <utility>
@@ -66,6 +67,7 @@ public:
 
 private:
     void Distribute() {
+        hub.Continue([](PeerId) { return std::numeric_limits<std::size_t>::max(); });
         const Outbox outbox = hub.TakeOutbox();
         for (const Outbox::Packet& packet : outbox.Packets) {
             for (PeerId peer : packet.Receivers)

@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::size_t kBytesPerEntry = 32;   // what holding an entry costs beyond its content
 constexpr double kMasterSilenceSeconds = 2;  // the takeover's wait on the clients, measured here as well
+/// What the room may send a joiner while it is still taking the room in; beyond it the joiner cannot keep up.
+constexpr std::size_t kWaitingBytes = 4 * Limits::kKiB * Limits::kKiB;
 
 std::size_t SizeOf(const WireProperties& properties) {
     std::size_t bytes = 0;
@@ -275,7 +277,33 @@ void Room::Greet(int actor) {
     joined.set_actor(actor);
     joined.set_master(master);
     SendTo(actor, Share(message.SerializeAsString()));
-    for (const Replay& replay : replays) SendTo(actor, replay.Packet);
+    if (!replays.empty()) members.at(actor).Greeting = Greeting{replays.front().Sequence, replays.back().Sequence};
+}
+
+std::size_t Room::ReplayBytes() const {
+    std::size_t bytes = 0;
+    for (const Replay& replay : replays) bytes += replay.Packet->size();
+    return bytes;
+}
+
+bool Room::IsGreeting(int actor) const {
+    const auto member = members.find(actor);
+    return member != members.end() && member->second.Greeting;
+}
+
+void Room::ContinueGreeting(int actor, std::size_t budget) {
+    Member& member = members.at(actor);
+    Greeting& greeting = *member.Greeting;
+    const auto byNumber = [](const Replay& replay, std::uint64_t sequence) { return replay.Sequence < sequence; };
+    auto replay = std::lower_bound(replays.begin(), replays.end(), greeting.Next, byNumber);
+    for (; replay != replays.end() && replay->Sequence <= greeting.Last; ++replay) {
+        if (budget < replay->Packet->size() + kQueuedPacketCost) return;
+        budget -= replay->Packet->size() + kQueuedPacketCost;
+        outbox.Packets.push_back({{member.Peer}, replay->Packet});
+        greeting.Next = replay->Sequence + 1;
+    }
+    for (SharedBytes& packet : member.Greeting->Waiting) outbox.Packets.push_back({{member.Peer}, std::move(packet)});
+    member.Greeting.reset();
 }
 
 void Room::KeepForReplay(int holder, int view, const Wire::ServerMessage& message) {
@@ -283,7 +311,7 @@ void Room::KeepForReplay(int holder, int view, const Wire::ServerMessage& messag
     const std::size_t held = holdings[holder].Bytes + packet->size() + kBytesPerEntry;
     RequireWithinLimit(held <= Limits::kBufferBytesPerHolder, "the room's buffer is full");
     holdings[holder].Bytes = held;
-    replays.push_back({holder, view, std::move(packet)});
+    replays.push_back({++lastSequence, holder, view, std::move(packet)});
 }
 
 void Room::DiscardHoldingsOf(int actor) {
@@ -297,18 +325,34 @@ void Room::DiscardHoldingsOf(int actor) {
 }
 
 void Room::SendTo(int actor, SharedBytes packet) {
-    if (const auto member = members.find(actor); member != members.end()) {
-        outbox.Packets.push_back({{member->second.Peer}, std::move(packet)});
+    if (const auto member = members.find(actor); member != members.end()) Deliver(member->second, packet);
+}
+
+void Room::Deliver(Member& member, const SharedBytes& packet, Delivery how) {
+    if (!member.Greeting) return outbox.Packets.push_back({{member.Peer}, packet, how});
+    if (how == Delivery::Unreliable) return;  // about objects that it may not have yet, and soon stale
+    Greeting& greeting = *member.Greeting;
+    const std::size_t cost = packet->size() + kQueuedPacketCost;
+    greeting.WaitingBytes += cost;
+    greeting.Waiting.push_back(packet);
+    if (greeting.WaitingBytes > kWaitingBytes && greeting.WaitingBytes - cost <= kWaitingBytes) {
+        outbox.Drops.push_back({member.Peer, DisconnectCause::OperationLimit, "it cannot keep up with the room"});
     }
 }
 
 void Room::Broadcast(const Wire::ServerMessage& message, int except, Delivery how) {
+    const SharedBytes packet = Share(message.SerializeAsString());
     std::vector<PeerId> receivers;
     receivers.reserve(members.size());
-    for (const auto& [actor, member] : members) {
-        if (actor != except) receivers.push_back(member.Peer);
+    for (auto& [actor, member] : members) {
+        if (actor == except) continue;
+        if (member.Greeting) {
+            Deliver(member, packet, how);
+        } else {
+            receivers.push_back(member.Peer);
+        }
     }
-    if (!receivers.empty()) outbox.Packets.push_back({std::move(receivers), Share(message.SerializeAsString()), how});
+    if (!receivers.empty()) outbox.Packets.push_back({std::move(receivers), packet, how});
 }
 
 }  // namespace Ovyn::Relay

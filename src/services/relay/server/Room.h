@@ -49,10 +49,26 @@ public:
     /// Whether the listing has changed since the last time this was asked.
     bool TakeListingChange();
 
+    /// What a joiner is sent of the room's creations and buffered calls.
+    std::size_t ReplayBytes() const;
+    bool IsGreeting(int actor) const;
+    /// Sends a joiner more of the room, up to `budget` bytes, and then what waited behind it.
+    void ContinueGreeting(int actor, std::size_t budget);
+
 private:
+    /// A late joiner takes in what the room holds a piece at a time, as fast as it acknowledges it, so that its
+    /// queue costs the server little. Whatever else it is sent meanwhile waits behind, in order.
+    struct Greeting {
+        std::uint64_t Next;  ///< The sequence number of the first replay that it has yet to be sent.
+        std::uint64_t Last;  ///< Of the newest replay when it joined; newer ones reach it as they are made.
+        std::vector<SharedBytes> Waiting = {};
+        std::size_t WaitingBytes = 0;
+    };
+
     struct Member {
         PeerId Peer;
         Wire::Player Player;
+        std::optional<Greeting> Greeting = {};
     };
 
     /// What one player, or the room itself, has left for late joiners.
@@ -63,6 +79,7 @@ private:
 
     /// A creation or a buffered call, ready to be replayed. It lasts as long as both its holder and its view.
     struct Replay {
+        std::uint64_t Sequence;
         int Holder;
         int View;
         SharedBytes Packet;
@@ -80,6 +97,8 @@ private:
     void KeepForReplay(int holder, int view, const Wire::ServerMessage& message);
     void DiscardHoldingsOf(int actor);
     void SendTo(int actor, SharedBytes packet);
+    /// Sends at once, or behind the member's greeting.
+    void Deliver(Member& member, const SharedBytes& packet, Delivery how = Delivery::Reliable);
     void Broadcast(const Wire::ServerMessage& message, int except = kRoomActor, Delivery how = Delivery::Reliable);
 
     Outbox& outbox;
@@ -104,6 +123,7 @@ private:
     std::map<int, int> viewOwners;
     std::map<int, Holdings> holdings;
     std::vector<Replay> replays;
+    std::uint64_t lastSequence = 0;
 };
 
 }  // namespace Ovyn::Relay

@@ -46,6 +46,7 @@ void Server::Serve(std::chrono::milliseconds wait) {
         }
     }
     hub.Tick(now);
+    hub.Continue([this](PeerId peer) { return socket->RoomFor(peer); });
     Carry(now);
 }
 
