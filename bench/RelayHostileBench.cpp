@@ -180,14 +180,27 @@ Swarm::Script Master(const std::string& room) {
     };
 }
 
-/// Joins a room and leaves behind as many buffered calls as a player may.
-Swarm::Script Filler(const std::string& room) {
-    return [room](Swarm& swarm, Swarm::Peer& peer, const Wire::ServerMessage* message) {
+/// Joins a room and leaves behind as many buffered calls as a player may: a few large ones, or, when `tiny`, as many
+/// small ones as its message allowance lets it send in the first seconds.
+Swarm::Script Filler(const std::string& room, bool tiny) {
+    return [room, tiny](Swarm& swarm, Swarm::Peer& peer, const Wire::ServerMessage* message) {
+        if (tiny && peer.Step >= 2) {
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - peer.ReadyAt).count();
+            for (; peer.Step < std::min(900 + seconds * 150, 3000.0); ++peer.Step) {
+                swarm.Send(peer, [](Message& m) {
+                    m.mutable_call()->set_view(1);
+                    m.mutable_call()->set_name("F");
+                    m.mutable_call()->set_buffered(true);
+                });
+            }
+            return;
+        }
         if (peer.Step == 0) {
             swarm.Send(peer, [&](Message& m) { m.mutable_join_room()->set_name(room); });
             peer.Step = 1;
         } else if (peer.Step == 1 && message && message->has_joined()) {
-            for (int call = 0; call < 7; ++call) {
+            for (int call = 0; call < (tiny ? 0 : 7); ++call) {
                 swarm.Send(peer, [](Message& m) {
                     m.mutable_call()->set_view(1);
                     m.mutable_call()->set_name("Fill");
@@ -243,13 +256,16 @@ void RelayHostileMix(benchmark::State& state) {
     constexpr int kWatchers = 16;
     constexpr int kStalled = 16;
     const double seconds = static_cast<double>(state.range(0));
+    const bool tiny = state.range(1) != 0;
     ServerProcess server({.ConnectionsPerAddress = 0});
     if (server.Port() == 0) return state.SkipWithError("The server did not start.");
 
     Swarm residents(server.Port(), kRooms * kFillersPerRoom);
     for (int room = 0; room < kRooms; ++room) {
         residents.Add(Master("full" + std::to_string(room)));
-        for (int filler = 1; filler < kFillersPerRoom; ++filler) residents.Add(Filler("full" + std::to_string(room)));
+        for (int filler = 1; filler < kFillersPerRoom; ++filler) {
+            residents.Add(Filler("full" + std::to_string(room), tiny));
+        }
     }
     RunFor({&residents}, 15);
 
@@ -272,7 +288,12 @@ void RelayHostileMix(benchmark::State& state) {
                                           residents.Count("dropped: ProtocolError");
 }
 
-BENCHMARK(RelayHostileMix)->ArgNames({"seconds"})->Arg(12)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(RelayHostileMix)
+    ->ArgNames({"seconds", "tiny_calls"})
+    ->Args({12, 0})
+    ->Args({12, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 /// One room per connection, each listing 1.9 kB, and then a watcher who asks for the list.
 void RelayLobbyOfManyRooms(benchmark::State& state) {
