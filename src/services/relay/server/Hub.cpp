@@ -60,7 +60,6 @@ public:
         if (guest == guests.end()) return;
         try {
             Request request = Parse(guest->second, packet, now);
-            if (guest->second.CurrentRoom) guest->second.CurrentRoom->Hear(guest->second.Actor, now);
             const std::size_t firstReply = outbox.Packets.size();
             Handle(guest->second, std::move(request), now);
             ChargeReplies(guest->second, firstReply, now);
@@ -143,6 +142,8 @@ private:
         RequireWellFormed(request.kind_case() != Request::KIND_NOT_SET, "unknown message");
         if (!guest.CurrentRoom) return;  // An unreliable packet can arrive after its sender has left.
         Room& room = *guest.CurrentRoom;
+        // What the game says in its room, not what the client library says by itself, such as clock probes.
+        room.Hear(guest.Actor, now);
         switch (request.kind_case()) {
             case Request::kStates: return room.Forward(guest.Actor, std::move(*request.mutable_states()));
             case Request::kCall: return room.Forward(guest.Actor, std::move(*request.mutable_call()));
