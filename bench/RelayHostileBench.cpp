@@ -48,6 +48,18 @@ public:
 
     std::uint16_t Port() const { return port; }
 
+    /// The processor time that the server has taken so far.
+    double CpuSeconds() const {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string field;
+        for (int index = 1; index < 14 && stat >> field; ++index) {
+        }
+        double user = 0;
+        double system = 0;
+        stat >> user >> system;
+        return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+
     bool IsAlive() const { return waitpid(pid, nullptr, WNOHANG) == 0; }
 
     /// The most memory that the server has held so far.
@@ -295,8 +307,11 @@ BENCHMARK(RelayHostileMix)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-/// One room per connection, each listing 1.9 kB, and then a watcher who asks for the list.
+/// One room per connection, each listing 1.9 kB; then a watcher who asks for the list, and clients that look for a room
+/// that is not there, again and again.
 void RelayLobbyOfManyRooms(benchmark::State& state) {
+    constexpr int kSeekers = 8;  // as many as one address may hold
+    constexpr double kSeekingSeconds = 5;
     const int rooms = static_cast<int>(state.range(0));
     ServerProcess server({.Capacity = {.MaxClients = rooms + 1}, .ConnectionsPerAddress = 0});
     if (server.Port() == 0) return state.SkipWithError("The server did not start.");
@@ -331,9 +346,27 @@ void RelayLobbyOfManyRooms(benchmark::State& state) {
     });
     const auto asked = std::chrono::steady_clock::now();
     for (auto _ : state) RunFor({&watcher, &owners}, 30, [&] { return listed >= 0; });
-    state.counters["rooms_listed"] = listed;
-    state.counters["list_kib"] = watcher.Count("room list bytes") / 1024.0;
     state.counters["list_seconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+    state.counters["list_kib"] = watcher.Count("room list bytes") / 1024.0;
+    // Random joins that match nothing make the server look at every room.
+    Swarm seekers(server.Port(), kSeekers);
+    for (int seeker = 0; seeker < kSeekers; ++seeker) {
+        seekers.Add([](Swarm& swarm, Swarm::Peer& peer, const Wire::ServerMessage*) {
+            constexpr double kJoinsPerSecond = 150;  // within what a client may send
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - peer.ReadyAt).count();
+            for (; peer.Step < seconds * kJoinsPerSecond; ++peer.Step) {
+                swarm.Send(peer, [](Message& m) {
+                    (*m.mutable_join_random_room()->mutable_expected_properties())["N"] = "none";
+                });
+            }
+        });
+    }
+    RunFor({&seekers, &owners, &watcher}, 1);
+    const double cpuBefore = server.CpuSeconds();
+    RunFor({&seekers, &owners, &watcher}, kSeekingSeconds);
+    state.counters["server_core_percent_while_seeking"] = 100 * (server.CpuSeconds() - cpuBefore) / kSeekingSeconds;
+    state.counters["rooms_listed"] = listed;
     state.counters["server_peak_mib"] = server.PeakMiB();
 }
 
