@@ -2,6 +2,7 @@
 
 #include <enet/enet.h>
 
+#include <array>
 #include <unordered_map>
 #include <utility>
 
@@ -15,6 +16,7 @@ constexpr enet_uint32 kPingPeriodMs = 700;  // and up to as much again
 constexpr enet_uint32 kLongestResendPauseMs = 600;
 constexpr enet_uint32 kResendReviewPeriodMs = 100;
 constexpr enet_uint32 kLeavingWaitMs = 10;
+constexpr std::size_t kAddressTextBytes = 64;
 
 std::optional<ENetAddress> Resolve(const Address& address) {
     static const bool initialized = enet_initialize() == 0;
@@ -116,7 +118,10 @@ struct Socket::Host {
             event.peer->packetThrottleDeceleration = 0;
             // Peers that came together, as after a restart, must not all be pinged in the same round.
             enet_peer_ping_interval(event.peer, kPingPeriodMs + event.peer->connectID % kPingPeriodMs);
-            events.push_back({SocketEvent::Kind::Connected, peer ? peer : Adopt(event.peer)});
+            std::array<char, kAddressTextBytes> from{};
+            enet_address_get_host_ip(&event.peer->address, from.data(), from.size());
+            events.push_back(
+                {.What = SocketEvent::Kind::Connected, .Peer = peer ? peer : Adopt(event.peer), .From = from.data()});
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const auto* bytes = reinterpret_cast<const char*>(event.packet->data);
             events.push_back({SocketEvent::Kind::Packet, peer, {bytes, bytes + event.packet->dataLength}});

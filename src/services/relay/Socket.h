@@ -20,6 +20,8 @@ struct SocketEvent {
     PeerId Peer = 0;
     std::string Packet = {};
     DisconnectCause Cause = DisconnectCause::Timeout;
+    /// Of the other end, with Connected: its IP address.
+    std::string From = {};
 };
 
 /// UDP payload since the socket opened, acknowledgements and resends included.

@@ -163,6 +163,26 @@ TEST_F(HostileClientTest, AClientThatAsksForTheRoomAgainAndAgainIsDroppedWhileAG
     EXPECT_TRUE(guest.CurrentRoom()->CustomProperties.Get<std::string>("second") == half);
 }
 
+TEST_F(HostileClientTest, ComingBackFromTheSameAddressDoesNotRenewWhatAClientMayAskFor) {
+    host.SetRoomProperties({{"large", std::string(Limits::kRoomPropertyBytes / 2 - Limits::kKiB, 'x')}});
+    Settle();
+    const auto joinsUntilDropped = [&](const std::string& from) {
+        intruder = relay.Dial(from);
+        Send([](Message& message) { message.mutable_hello()->set_game_version("1"); });
+        int joins = 0;
+        while (!IntrudersFate() && joins < 100) {
+            ++joins;
+            Send([](Message& message) { message.mutable_join_room()->set_name("room"); });
+            Send([](Message& message) { message.mutable_leave_room(); });
+        }
+        return joins;
+    };
+    const int first = joinsUntilDropped("192.0.2.1");
+    EXPECT_GT(first, 2);
+    EXPECT_EQ(joinsUntilDropped("192.0.2.1"), 0) << "what was spent is not there again yet";
+    EXPECT_EQ(joinsUntilDropped("192.0.2.2"), first);
+}
+
 TEST_F(HostileClientTest, TheWatcherTakesTheRoomOnlyFromAMasterWhoHasFallenSilent) {
     Witness& bystander = Guest();
     for (int second = 0; second < 5; ++second) {

@@ -18,13 +18,23 @@ constexpr double kHelloDeadline = 30;    // s in which a new connection has to i
 
 using Request = Wire::ClientMessage;
 
+/// What a client may make the server send back to it. Dropping a connection and making a new one does not renew it.
+struct ReplyAllowance {
+    RateLimit All{Limits::kRepliedBytesPerSecond, Limits::kRepliedByteBurst};
+    RateLimit Own{Limits::kOwnRepliedBytesPerSecond, Limits::kOwnRepliedByteBurst};
+
+    bool IsFull(double now) const {
+        return All.Covers(Limits::kRepliedByteBurst, now) && Own.Covers(Limits::kOwnRepliedByteBurst, now);
+    }
+};
+
 struct Guest {
     PeerId Peer;
     double ConnectedAt;
+    std::string From;
     RateLimit Messages{Limits::kMessagesPerSecond, Limits::kMessageBurst};
     RateLimit Bytes{Limits::kBytesPerSecond, Limits::kByteBurst};
-    RateLimit Replies{Limits::kRepliedBytesPerSecond, Limits::kRepliedByteBurst};
-    RateLimit OwnReplies{Limits::kOwnRepliedBytesPerSecond, Limits::kOwnRepliedByteBurst};
+    ReplyAllowance Replies = {};
     std::string GameVersion = {};
     std::string UserId = {};  ///< Empty until the guest has said hello.
     Room* CurrentRoom = nullptr;
@@ -46,12 +56,16 @@ public:
         google::protobuf::SetLogHandler(nullptr);  // It would let any client write to our log.
     }
 
-    void Connect(PeerId peer, double now) {
+    void Connect(PeerId peer, double now, const std::string& from) {
         if (std::ssize(guests) >= options.MaxClients) {
             outbox.Drops.push_back({peer, DisconnectCause::ServerFull, "the server is full"});
             return;
         }
-        guests.emplace(peer, Guest{peer, now});
+        Guest& guest = guests.emplace(peer, Guest{peer, now, from}).first->second;
+        if (const auto left = leftReplies.find(from); left != leftReplies.end()) {
+            guest.Replies = left->second;
+            leftReplies.erase(left);
+        }
     }
 
     void Receive(PeerId peer, std::string_view packet, double now) {
@@ -73,6 +87,7 @@ public:
         if (guest == guests.end()) return;
         if (guest->second.CurrentRoom) Unseat(guest->second, keepSeat, now);
         LobbyOf(guest->second).StopWatching(peer);
+        if (!guest->second.From.empty()) leftReplies.insert_or_assign(guest->second.From, guest->second.Replies);
         guests.erase(guest);
     }
 
@@ -82,6 +97,7 @@ public:
         nextPublishing = now + kPublishPeriod;
         for (auto& [version, lobby] : lobbies) lobby.Publish(now);
         std::erase_if(lobbies, [](const auto& entry) { return entry.second.IsDeserted(); });
+        std::erase_if(leftReplies, [now](const auto& entry) { return entry.second.IsFull(now); });
         DropStrangers(now);
     }
 
@@ -120,8 +136,8 @@ private:
             bytes += size;
             if (packet.Bytes.use_count() == 1) ownBytes += size;
         }
-        RequireWithinLimit(guest.Replies.Spend(bytes, now), "too much asked for");
-        RequireWithinLimit(guest.OwnReplies.Spend(ownBytes, now), "too much asked for");
+        RequireWithinLimit(guest.Replies.All.Spend(bytes, now), "too much asked for");
+        RequireWithinLimit(guest.Replies.Own.Spend(ownBytes, now), "too much asked for");
     }
 
     void Handle(Guest& guest, Request request, double now) {
@@ -215,7 +231,7 @@ private:
     void Seat(Guest& guest, Room& room, const std::string& nickName, double now) {
         // The greeting goes out a piece at a time, after this request has been charged for what else it brought.
         const auto greeting = static_cast<double>(room.ReplayBytes());
-        RequireWithinLimit(guest.Replies.Spend(greeting, now), "too much asked for");
+        RequireWithinLimit(guest.Replies.All.Spend(greeting, now), "too much asked for");
         LobbyOf(guest).StopWatching(guest.Peer);
         guest.CurrentRoom = &room;
         guest.Actor = room.Admit(guest.Peer, guest.UserId, nickName, now);
@@ -258,14 +274,16 @@ private:
     std::map<std::string, Lobby> lobbies;
     double nextPublishing = 0;
     double lastNow = 0;
+    /// By address, what the last client to leave from there had left of its allowance, until it would be full again.
+    std::unordered_map<std::string, ReplyAllowance> leftReplies;
 };
 
 Hub::Hub(const HubOptions& options) : state(std::make_unique<State>(options)) {}
 
 Hub::~Hub() = default;
 
-void Hub::Connect(PeerId peer, double now) {
-    state->Connect(peer, now);
+void Hub::Connect(PeerId peer, double now, const std::string& from) {
+    state->Connect(peer, now, from);
 }
 
 void Hub::Receive(PeerId peer, std::string_view packet, double now) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "services/relay/server/Outbox.h"
@@ -20,7 +21,8 @@ public:
     explicit Hub(const HubOptions& options = {});
     ~Hub();
 
-    void Connect(PeerId peer, double now);
+    /// `from` is the client's address: a client that comes back from it takes up the allowances of the one that left.
+    void Connect(PeerId peer, double now, const std::string& from = {});
     /// Drops the sender of a packet that does not parse or goes beyond a limit.
     void Receive(PeerId peer, std::string_view packet, double now);
     /// A player who did not leave by choice keeps its seat for as long as its room allows.

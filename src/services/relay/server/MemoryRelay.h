@@ -39,10 +39,11 @@ public:
 
     explicit MemoryRelay(const HubOptions& options = {}) : hub(options) {}
 
-    std::unique_ptr<Link> Dial() {
+    /// Each link comes from an address of its own, unless it is given one.
+    std::unique_ptr<Link> Dial(std::string from = {}) {
         const PeerId peer = ++lastPeer;
         inboxes[peer].push_back({SocketEvent::Kind::Connected, peer});
-        hub.Connect(peer, now);
+        hub.Connect(peer, now, from.empty() ? "link " + std::to_string(peer) : from);
         Distribute();
         return std::make_unique<End>(*this, peer);
     }

@@ -40,7 +40,7 @@ void Server::Serve(std::chrono::milliseconds wait) {
     const double now = options.Now();
     for (const SocketEvent& event : events) {
         switch (event.What) {
-            case SocketEvent::Kind::Connected: hub.Connect(event.Peer, now); break;
+            case SocketEvent::Kind::Connected: hub.Connect(event.Peer, now, event.From); break;
             case SocketEvent::Kind::Packet: hub.Receive(event.Peer, event.Packet, now); break;
             case SocketEvent::Kind::Disconnected: hub.Disconnect(event.Peer, event.Cause, now); break;
         }
