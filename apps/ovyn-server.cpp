@@ -15,6 +15,7 @@ struct Arguments {
     std::filesystem::path Data = "ovyn-server-data";
     Cloud::ServerCertificate Certificate;
     Cloud::Limits CloudLimits;
+    Relay::ServerOptions Relay;
     std::string UserId;
 };
 
@@ -35,7 +36,7 @@ void Serve(const Arguments& arguments) {
     const sigset_t stopSignals = BlockStopSignals();
     const bool usesTls = !arguments.Certificate.ChainFile.empty();
     const Host host(*address, arguments.Data, usesTls ? std::optional(arguments.Certificate) : std::nullopt,
-                    arguments.CloudLimits);
+                    arguments.CloudLimits, arguments.Relay);
     fmt::print("listening on {}\n", host.Address().ToString());
     std::fflush(stdout);
 
@@ -108,6 +109,11 @@ int main(int argc, char** argv) {
     certificate->needs(
         program.add_option("--key", arguments.Certificate.KeyFile, "Its private key")->needs(certificate));
     AddCloudLimits(program, arguments.CloudLimits);
+    program
+        .add_option("--relay-connections-per-address", arguments.Relay.ConnectionsPerAddress,
+                    "Room connections that one address may hold at a time")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
     AddListCommands(program, arguments);
 
     try {

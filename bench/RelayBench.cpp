@@ -161,7 +161,7 @@ public:
 
 private:
     Clock clock = RealTimeClock();
-    std::unique_ptr<Server> server = Server::Listen({.Port = 0});
+    std::unique_ptr<Server> server = Server::Listen({.Port = 0}, {.ConnectionsPerAddress = 0});  // all from loopback
     std::vector<Crowd> crowds;
     std::jthread serverThread{[this](const std::stop_token& stop) { server->ServeUntil(stop); }};
 };

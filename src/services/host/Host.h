@@ -12,7 +12,8 @@ class Host {
 public:
     /// Port 0 picks a free one. Throws when the port is taken, or a file cannot be opened.
     Host(Relay::Address address, const std::filesystem::path& dataFolder,
-         const std::optional<Cloud::ServerCertificate>& certificate = {}, const Cloud::Limits& cloudLimits = {});
+         const std::optional<Cloud::ServerCertificate>& certificate = {}, const Cloud::Limits& cloudLimits = {},
+         Relay::ServerOptions relayOptions = {});
 
     const Relay::Address& Address() const { return address; }
 

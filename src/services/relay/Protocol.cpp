@@ -27,6 +27,7 @@ std::string_view NameOf(Refusal refusal) {
         case Refusal::WrongPin: return "Wrong PIN";
         case Refusal::NoMatch: return "No room matches";
         case Refusal::TooManyRooms: return "The server holds too many rooms";
+        case Refusal::TooManyGuesses: return "Too many wrong PINs, try again later";
     }
     return "Unknown";
 }

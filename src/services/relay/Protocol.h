@@ -11,6 +11,9 @@ using PeerId = std::uint32_t;
 
 enum class Delivery { Reliable, Unreliable };
 
+/// What a packet costs in a receiver's queue beyond its bytes: the bookkeeping of sending and resending it.
+constexpr std::size_t kQueuedPacketCost = 160;
+
 /// The actor number that stands for the room itself. Players count from 1 in the order of joining.
 constexpr int kRoomActor = 0;
 
@@ -48,6 +51,7 @@ enum class Refusal : std::int32_t {
     WrongPin = 4,
     NoMatch = 5,
     TooManyRooms = 6,
+    TooManyGuesses = 7,  ///< The room takes no more PINs for a while; the PIN given was not tried.
 };
 
 std::string_view NameOf(DisconnectCause cause);
@@ -75,6 +79,19 @@ constexpr double kMessagesPerSecond = 200;
 constexpr double kMessageBurst = 1000;
 constexpr double kBytesPerSecond = 64 * kKiB;
 constexpr double kByteBurst = 1024 * kKiB;
+/// What a client's own requests make the server send back to it: the room on joining, the room list on watching.
+/// The burst holds the room list and the greeting of the largest room that the limits above allow.
+constexpr double kRepliedBytesPerSecond = 1024 * kKiB;
+constexpr double kRepliedByteBurst = 32 * 1024 * kKiB;
+/// The part of those replies that is made for the client alone, as the room's properties on joining, and so costs
+/// memory for each client until it has arrived; what the room keeps anyway is shared. The burst holds two greetings.
+constexpr double kOwnRepliedBytesPerSecond = 1024 * kKiB;
+constexpr double kOwnRepliedByteBurst = 2 * 1024 * kKiB;
+
+/// Wrong PINs that a private room takes, from all clients together. At this pace a 4-digit PIN takes about 40 hours
+/// to guess on average.
+constexpr double kPinGuessesPerSecond = 1.0 / 30;
+constexpr double kPinGuessBurst = 5;
 
 }  // namespace Limits
 

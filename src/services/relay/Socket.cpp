@@ -2,6 +2,7 @@
 
 #include <enet/enet.h>
 
+#include <array>
 #include <unordered_map>
 #include <utility>
 
@@ -15,6 +16,7 @@ constexpr enet_uint32 kPingPeriodMs = 700;  // and up to as much again
 constexpr enet_uint32 kLongestResendPauseMs = 600;
 constexpr enet_uint32 kResendReviewPeriodMs = 100;
 constexpr enet_uint32 kLeavingWaitMs = 10;
+constexpr std::size_t kAddressTextBytes = 64;
 
 std::optional<ENetAddress> Resolve(const Address& address) {
     static const bool initialized = enet_initialize() == 0;
@@ -31,12 +33,53 @@ void SetTimeout(ENetPeer* peer, enet_uint32 milliseconds) {
     enet_peer_timeout(peer, ENET_PEER_TIMEOUT_LIMIT, milliseconds, milliseconds);
 }
 
+std::size_t BytesIn(ENetList& commands) {
+    std::size_t bytes = 0;
+    for (ENetListNode* node = enet_list_begin(&commands); node != enet_list_end(&commands); node = node->next) {
+        bytes += reinterpret_cast<ENetOutgoingCommand*>(node)->fragmentLength + kQueuedPacketCost;
+    }
+    return bytes;
+}
+
+constexpr std::size_t kFragmentHeaderBytes = 32;
+
+/// What sending a packet adds to a queue; a large one goes in fragments of about a datagram each.
+std::size_t CostOf(const ENetPacket* packet, const ENetPeer* peer) {
+    const std::size_t fragment = std::max<std::size_t>(peer->mtu, 2 * kFragmentHeaderBytes) - kFragmentHeaderBytes;
+    return packet->dataLength + (packet->dataLength / fragment + 1) * kQueuedPacketCost;
+}
+
+/// What a peer has yet to acknowledge, or to be sent.
+std::size_t QueuedFor(ENetPeer* peer) {
+    return BytesIn(peer->sentReliableCommands) + BytesIn(peer->outgoingCommands);
+}
+
+void Release(ENetPacket* packet) {
+    delete static_cast<std::shared_ptr<const std::string>*>(packet->userData);
+}
+
+/// One packet for many receivers. ENet keeps it until the last of them has it.
+ENetPacket* PacketOf(std::shared_ptr<const std::string> bytes, enet_uint32 flags) {
+    ENetPacket* packet = enet_packet_create(bytes->data(), bytes->size(), flags | ENET_PACKET_FLAG_NO_ALLOCATE);
+    if (!packet) throw std::bad_alloc();
+    packet->userData = new std::shared_ptr<const std::string>(std::move(bytes));
+    packet->freeCallback = Release;
+    return packet;
+}
+
+enet_uint32 FlagsFor(Delivery delivery) {
+    // Unreliable packets are unsequenced: those of different senders must not push each other out.
+    return delivery == Delivery::Reliable ? ENET_PACKET_FLAG_RELIABLE
+                                          : ENET_PACKET_FLAG_UNSEQUENCED | ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
+}
+
 }  // namespace
 
 struct Socket::Host {
     Host(ENetHost* handle, const SocketOptions& options) : handle(handle), options(options) {
         handle->maximumPacketSize = options.MaxPacketBytes;
         handle->maximumWaitingData = 2 * options.MaxPacketBytes;
+        if (options.PeersPerAddress > 0) handle->duplicatePeers = options.PeersPerAddress;
     }
 
     ~Host() { enet_host_destroy(handle); }
@@ -50,7 +93,21 @@ struct Socket::Host {
 
     void Forget(ENetPeer* peer) {
         peers.erase(IdOf(peer));
+        queued.erase(IdOf(peer));
         peer->data = nullptr;
+    }
+
+    /// ENet applies its one limit to packets in both directions; ours are larger going out.
+    bool Queue(PeerId id, ENetPeer* peer, ENetPacket* packet) {
+        std::size_t& bytes = queued[id];
+        const std::size_t cost = CostOf(packet, peer);
+        if (bytes + cost > options.MaxQueuedBytes) bytes = QueuedFor(peer);  // counted afresh, seldom
+        if (bytes + cost > options.MaxQueuedBytes) return false;
+        handle->maximumPacketSize = options.MaxSentPacketBytes;
+        const int result = enet_peer_send(peer, 0, packet);
+        handle->maximumPacketSize = options.MaxPacketBytes;
+        bytes += cost;
+        return result == 0;
     }
 
     void Translate(const ENetEvent& event, std::vector<SocketEvent>& events) {
@@ -61,7 +118,10 @@ struct Socket::Host {
             event.peer->packetThrottleDeceleration = 0;
             // Peers that came together, as after a restart, must not all be pinged in the same round.
             enet_peer_ping_interval(event.peer, kPingPeriodMs + event.peer->connectID % kPingPeriodMs);
-            events.push_back({SocketEvent::Kind::Connected, peer ? peer : Adopt(event.peer)});
+            std::array<char, kAddressTextBytes> from{};
+            enet_address_get_host_ip(&event.peer->address, from.data(), from.size());
+            events.push_back(
+                {.What = SocketEvent::Kind::Connected, .Peer = peer ? peer : Adopt(event.peer), .From = from.data()});
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const auto* bytes = reinterpret_cast<const char*>(event.packet->data);
             events.push_back({SocketEvent::Kind::Packet, peer, {bytes, bytes + event.packet->dataLength}});
@@ -106,6 +166,8 @@ struct Socket::Host {
     SocketOptions options;
     std::optional<ENetAddress> server;
     std::unordered_map<PeerId, ENetPeer*> peers;
+    /// Bytes sent to each peer since its queue was last counted: never fewer than it holds.
+    std::unordered_map<PeerId, std::size_t> queued;
     PeerId lastPeer = 0;
     enet_uint32 resendsReviewedAt = 0;
     Traffic totals;
@@ -126,8 +188,10 @@ std::unique_ptr<Socket> Socket::Listen(const Address& address, const SocketOptio
 
 std::unique_ptr<Socket> Socket::Toward(const Address& server, const SocketOptions& options) {
     const std::optional<ENetAddress> remote = Resolve(server);
-    if (!remote) return nullptr;
-    ENetHost* handle = enet_host_create(nullptr, options.MaxPeers, kChannels, 0, 0);
+    const std::optional<ENetAddress> local = Resolve({.Host = std::string(options.LocalHost), .Port = 0});
+    if (!remote || (!options.LocalHost.empty() && !local)) return nullptr;
+    ENetHost* handle =
+        enet_host_create(options.LocalHost.empty() ? nullptr : &*local, options.MaxPeers, kChannels, 0, 0);
     if (!handle) return nullptr;
     auto host = std::make_unique<Host>(handle, options);
     host->server = remote;
@@ -144,19 +208,21 @@ PeerId Socket::Connect() {
     return host->Adopt(peer);
 }
 
-void Socket::Send(std::span<const PeerId> receivers, std::string_view packet, Delivery delivery) {
-    // Unreliable packets are unsequenced: those of different senders must not push each other out.
-    const enet_uint32 flags = delivery == Delivery::Reliable
-                                  ? ENET_PACKET_FLAG_RELIABLE
-                                  : ENET_PACKET_FLAG_UNSEQUENCED | ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
-    ENetPacket* shared = enet_packet_create(packet.data(), packet.size(), flags);
-    if (!shared) throw std::bad_alloc();
+std::vector<PeerId> Socket::Send(std::span<const PeerId> receivers, std::string_view packet, Delivery delivery) {
+    return Send(receivers, std::make_shared<const std::string>(packet), delivery);
+}
+
+std::vector<PeerId> Socket::Send(std::span<const PeerId> receivers, std::shared_ptr<const std::string> packet,
+                                 Delivery delivery) {
+    ENetPacket* shared = PacketOf(std::move(packet), FlagsFor(delivery));
+    std::vector<PeerId> refused;
     for (PeerId receiver : receivers) {
-        if (const auto peer = host->peers.find(receiver); peer != host->peers.end()) {
-            enet_peer_send(peer->second, 0, shared);
-        }
+        const auto peer = host->peers.find(receiver);
+        if (peer != host->peers.end() && !host->Queue(receiver, peer->second, shared)) refused.push_back(receiver);
     }
     if (shared->referenceCount == 0) enet_packet_destroy(shared);
+    for (PeerId receiver : refused) Close(receiver, DisconnectCause::OperationLimit);
+    return refused;
 }
 
 void Socket::Close(PeerId id, DisconnectCause cause) {
@@ -205,6 +271,14 @@ std::vector<SocketEvent> Socket::Poll(std::chrono::milliseconds wait) {
 
 void Socket::Flush() {
     enet_host_flush(host->handle);
+}
+
+std::size_t Socket::RoomFor(PeerId id) const {
+    const auto peer = host->peers.find(id);
+    if (peer == host->peers.end()) return 0;
+    std::size_t& bytes = host->queued[id];
+    if (bytes >= host->options.PacedBytes) bytes = QueuedFor(peer->second);
+    return bytes < host->options.PacedBytes ? host->options.PacedBytes - bytes : 0;
 }
 
 std::uint16_t Socket::Port() const {

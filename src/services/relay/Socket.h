@@ -20,6 +20,8 @@ struct SocketEvent {
     PeerId Peer = 0;
     std::string Packet = {};
     DisconnectCause Cause = DisconnectCause::Timeout;
+    /// Of the other end, with Connected: its IP address.
+    std::string From = {};
 };
 
 /// UDP payload since the socket opened, acknowledgements and resends included.
@@ -30,9 +32,20 @@ struct Traffic {
 
 struct SocketOptions {
     int MaxPeers = 1;
+    /// The largest packet that a peer may send; larger ones end its connection.
     std::size_t MaxPacketBytes = Limits::kServerPacketBytes;
+    std::size_t MaxSentPacketBytes = Limits::kServerPacketBytes;
     /// A peer that acknowledges nothing for this long is disconnected.
     std::chrono::milliseconds SilenceTimeout = std::chrono::seconds(10);
+    /// Connections that one address may hold at a time; further attempts from it go unanswered. 0 for no limit.
+    int PeersPerAddress = 0;
+    /// What may wait to be sent to one peer, or for its acknowledgement, each packet counted with its cost. A peer
+    /// beyond it cannot keep up.
+    std::size_t MaxQueuedBytes = 64 * Limits::kKiB * Limits::kKiB;
+    /// What a peer's queue holds before it has no room for more of what can wait (see RoomFor).
+    std::size_t PacedBytes = 512 * Limits::kKiB;
+    /// The local address to send from; empty for any.
+    std::string_view LocalHost = {};
 };
 
 /// A UDP port with connections that carry reliable, ordered packets and unreliable ones. For one thread at a time.
@@ -47,7 +60,11 @@ public:
 
     /// Starts a connection to the server; its outcome arrives as an event.
     PeerId Connect();
-    void Send(std::span<const PeerId> receivers, std::string_view packet, Delivery delivery);
+    /// Answers the receivers that could not take the packet: their connection is closed, with no event.
+    std::vector<PeerId> Send(std::span<const PeerId> receivers, std::string_view packet, Delivery delivery);
+    /// The same without copying the packet, which is kept until every receiver has it.
+    std::vector<PeerId> Send(std::span<const PeerId> receivers, std::shared_ptr<const std::string> packet,
+                             Delivery delivery);
     /// Tells the peer the cause, without waiting for an answer. No event follows.
     void Close(PeerId peer, DisconnectCause cause);
     /// Tells the peer the cause until it confirms or `patience` is over, so that the news survives a lossy link.
@@ -58,6 +75,9 @@ public:
     /// Sends what is queued and returns what has arrived, waiting up to `wait` for the first of it.
     std::vector<SocketEvent> Poll(std::chrono::milliseconds wait = {});
     void Flush();
+
+    /// The bytes that a peer's queue has room for before it reaches PacedBytes.
+    std::size_t RoomFor(PeerId peer) const;
 
     std::uint16_t Port() const;
     Traffic Totals() const;

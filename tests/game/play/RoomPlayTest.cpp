@@ -12,6 +12,7 @@
 #include "game/play/character/CharacterController.h"
 #include "game/play/hud/GameplayUI.h"
 #include "game/play/hud/RemotePlayerIdUI.h"
+#include "game/play/room/RelayInRoomManager.h"
 #include "game/profile/PlayerData.h"
 #include "game/profile/setup/GameManager.h"
 #include "game/screens/chat/ChatUIItem.h"
@@ -303,6 +304,23 @@ TEST_F(RoomPlayTest, APassengerGetsOutOfABotsCarAsOutOfAnyOther) {
     EXPECT_TRUE(Us().Node().IsActive());
     EXPECT_THAT(Us().Node().Position(), IsNear(car.GetOutPosition->Position(), 0.5f));
     Logged("WaypointsContainer has not been assigned");  // No mode is there to direct it.
+}
+
+TEST_F(RoomPlayTest, AChatMessageWearsTheNameAndSlotThatTheRoomKnowsForItsSender) {
+    Arrive();
+    const auto chats = Scenes::FindAll<Common::Chat::InGameRelayChat>(Inactive::Include);
+    ASSERT_EQ(chats.size(), 1);
+    const int chat = chats[0]->Node().Get<NetworkView>()->ViewId();
+    const std::string sender = host.LocalPlayer()->UserId + "++Ovyn++JO";
+    host.Call({chat, "ReceiveMessage", {sender, 0, "Admin"s, 3, "hello"s}}, CallTarget::AllViaServer);
+    Play(0.5f);
+
+    const auto rows = Scenes::FindAll<Common::Chat::ChatUIItem>(Inactive::Include);
+    const auto row = std::ranges::find_if(rows, [](auto* item) { return item->MsgTxt->Text() == "hello"; });
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ((*row)->SenderNameTxt->Text(), "Salem");
+    EXPECT_EQ((*row)->SenderNameTxt->Color, Relay::RelayInRoomManager::Instance().ColorOfSlot(200));
+    EXPECT_NE((*row)->SenderNameTxt->Color, Relay::RelayInRoomManager::Instance().ColorOfSlot(0));
 }
 
 TEST_F(RoomPlayTest, ABotIsTheRoomsAloneAndIsDrivenHereOnceWeAreMaster) {

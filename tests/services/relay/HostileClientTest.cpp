@@ -1,13 +1,17 @@
 #include <functional>
 
+#include "engine/core/Log.h"
 #include "services/relay/RelayTest.h"
 #include "services/relay/relay.pb.h"
 
 namespace Ovyn::Relay {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Message = Wire::ClientMessage;
 
 /// An honest host (actor 1) with a car, and an intruder that writes its packets by hand.
@@ -23,10 +27,28 @@ protected:
         intrudersActor = host.CurrentRoom()->NextAfter(host.Actor())->ActorNumber;
     }
 
-    void Send(const std::function<void(Message&)>& write) {
+    void Send(const std::function<void(Message&)>& write) { SendOn(*intruder, write); }
+
+    static void SendOn(Link& link, const std::function<void(Message&)>& write) {
         Message message;
         write(message);
-        intruder->Send(message.SerializeAsString(), Delivery::Reliable);
+        link.Send(message.SerializeAsString(), Delivery::Reliable);
+    }
+
+    void AskForMaster(int master) {
+        Send([master](Message& message) { message.mutable_master_change()->set_master(master); });
+    }
+
+    /// The refusals that arrived on a link, by name.
+    static Story RefusalsOn(Link& link) {
+        Story refusals;
+        for (const SocketEvent& event : link.Poll()) {
+            Wire::ServerMessage message;
+            message.ParseFromString(event.Packet);
+            if (message.has_refused()) refusals.emplace_back(NameOf(Refusal(message.refused().reason())));
+            if (message.has_joined()) refusals.emplace_back("joined");
+        }
+        return refusals;
     }
 
     void SendCall(const std::string& arguments, bool buffered = false) {
@@ -122,6 +144,85 @@ TEST_F(HostileClientTest, AClientBeyondTheRulesIsDroppedAndTheRoomGoesOn) {
         EXPECT_EQ(host.CurrentRoom()->PlayerCount(), 1) << name;
         SeatIntruder();
     }
+}
+
+TEST_F(HostileClientTest, AClientThatAsksForTheRoomAgainAndAgainIsDroppedWhileAGuestStillGetsIt) {
+    const std::string half(Limits::kRoomPropertyBytes / 2 - Limits::kKiB, 'x');
+    host.SetRoomProperties({{"first", half}});
+    host.SetRoomProperties({{"second", half}});
+    Settle();
+    const auto greetings = static_cast<int>(Limits::kRepliedByteBurst / Limits::kRoomPropertyBytes);
+    for (int hop = 0; hop <= greetings; ++hop) {
+        Send([](Message& message) { message.mutable_leave_room(); });
+        Send([](Message& message) { message.mutable_join_room()->set_name("room"); });
+    }
+    EXPECT_EQ(IntrudersFate(), DisconnectCause::OperationLimit);
+
+    Witness& guest = Guest();
+    ASSERT_TRUE(guest.InRoom());
+    EXPECT_TRUE(guest.CurrentRoom()->CustomProperties.Get<std::string>("second") == half);
+}
+
+TEST_F(HostileClientTest, ComingBackFromTheSameAddressDoesNotRenewWhatAClientMayAskFor) {
+    host.SetRoomProperties({{"large", std::string(Limits::kRoomPropertyBytes / 2 - Limits::kKiB, 'x')}});
+    Settle();
+    const auto joinsUntilDropped = [&](const std::string& from) {
+        intruder = relay.Dial(from);
+        Send([](Message& message) { message.mutable_hello()->set_game_version("1"); });
+        int joins = 0;
+        while (!IntrudersFate() && joins < 100) {
+            ++joins;
+            Send([](Message& message) { message.mutable_join_room()->set_name("room"); });
+            Send([](Message& message) { message.mutable_leave_room(); });
+        }
+        return joins;
+    };
+    const int first = joinsUntilDropped("192.0.2.1");
+    EXPECT_GT(first, 2);
+    EXPECT_EQ(joinsUntilDropped("192.0.2.1"), 0) << "what was spent is not there again yet";
+    EXPECT_EQ(joinsUntilDropped("192.0.2.2"), first);
+}
+
+TEST_F(HostileClientTest, TheWatcherTakesTheRoomOnlyFromAMasterWhoHasFallenSilent) {
+    Witness& bystander = Guest();
+    for (int second = 0; second < 5; ++second) {
+        host.Call({hostsCar, "Honk", {}}, CallTarget::Others);
+        AskForMaster(intrudersActor);
+        relay.Advance(1);
+    }
+    EXPECT_THAT(bystander.News(), Not(Contains(HasSubstr("is master"))));
+
+    relay.Advance(1.9);
+    EXPECT_THAT(bystander.News(), ElementsAre("2 is master"));
+    AskForMaster(host.Actor());
+    EXPECT_THAT(bystander.News(), ElementsAre("1 is master"));
+}
+
+TEST_F(HostileClientTest, APrivateRoomTakesWrongPinsOnlyAtASlowPaceAndLogsThem) {
+    std::vector<std::string> log;
+    const Log::Sink earlier = Log::SetSink([&log](Log::Level, std::string_view line) { log.emplace_back(line); });
+    Host("private", {.MaxPlayers = 4, .Pin = "1234"});
+    const std::unique_ptr<Link> guesser = relay.Dial();
+    SendOn(*guesser, [](Message& message) { message.mutable_hello()->set_game_version("1"); });
+    const auto guess = [&](const char* pin) {
+        SendOn(*guesser, [pin](Message& message) {
+            message.mutable_join_room()->set_name("private");
+            message.mutable_join_room()->set_pin(pin);
+        });
+    };
+
+    for (int number = 0; number < 50; ++number) guess(fmt::format("{:04}", number).c_str());
+    guess("1234");
+    Story refusals = RefusalsOn(*guesser);
+    ASSERT_EQ(refusals.size(), 51);
+    EXPECT_EQ(std::count(refusals.begin(), refusals.end(), "Wrong PIN"), Limits::kPinGuessBurst);
+    EXPECT_EQ(refusals.back(), NameOf(Refusal::TooManyGuesses));
+
+    relay.Advance(1 / Limits::kPinGuessesPerSecond);
+    guess("1234");
+    EXPECT_THAT(RefusalsOn(*guesser), ElementsAre("joined"));
+    EXPECT_THAT(log, Contains(HasSubstr(R"(Wrong PIN for room "private")"))) << log.size();
+    Log::SetSink(earlier);
 }
 
 TEST_F(HostileClientTest, AConnectionThatNeverSaysHelloIsClosed) {

@@ -90,17 +90,16 @@ TEST_F(RoomTest, TheMastersRoleGoesToTheOldestPlayerAndRoomObjectsFollowIt) {
     EXPECT_THAT(first.News(), ElementsAre("left", "ready"));
 }
 
-TEST_F(RoomTest, OnlyThePlayerAfterTheMasterMayTakeOver) {
-    Witness& first = Host();
+TEST_F(RoomTest, OnlyThePlayerAfterASilentMasterMayTakeOver) {
+    Host();
     Witness& second = Guest();
     Witness& third = Guest();
 
     third.RequestMaster();
-    EXPECT_THAT(first.News(), IsEmpty());
     second.RequestMaster();
-    third.RequestMaster();
-    first.RequestMaster();
-    EXPECT_THAT(second.News(), ElementsAre("2 is master", "3 is master", "1 is master"));
+    EXPECT_THAT(third.News(), IsEmpty());
+    relay.Advance(2);
+    EXPECT_THAT(third.News(), ElementsAre("2 is master"));
 }
 
 TEST_F(RoomTest, AnOlderStateNeverReplacesANewerOne) {

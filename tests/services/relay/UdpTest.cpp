@@ -3,6 +3,7 @@
 #include <numeric>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "services/relay/server/Server.h"
 #include "support/LossyProxy.h"
 #include "support/Needed.h"
@@ -16,9 +17,11 @@ using namespace std::chrono_literals;
 /// A server and two clients on loopback, in real time.
 class UdpTest : public testing::Test {
 protected:
-    void Listen(std::chrono::milliseconds silenceTimeout = 10s) {
-        server =
-            Server::Listen({.Port = 0}, {.SilenceTimeout = silenceTimeout, .Now = [this] { return ServerTime(); }});
+    void Listen(std::chrono::milliseconds silenceTimeout = 10s) { Listen({.SilenceTimeout = silenceTimeout}); }
+
+    void Listen(ServerOptions options) {
+        options.Now = [this] { return ServerTime(); };
+        server = Server::Listen({.Port = 0}, std::move(options));
         address = Address{.Port = server->Port()}.ToString();
     }
 
@@ -107,6 +110,77 @@ TEST_F(UdpTest, AClientThatIsNotPolledStaysConnectedUntilItsKeepAliveEnds) {
     ASSERT_TRUE(RunUntil([&] { return host.CurrentRoom()->PlayerCount() == 2; }, {&host}));
     ASSERT_TRUE(RunUntil([&] { return host.CurrentRoom()->PlayerCount() == 1; }, {&host}));
     EXPECT_GT(clock() - neglectedSince, 3);
+}
+
+TEST_F(UdpTest, ARoomWithTheLargestPropertiesThatItTakesCanBeJoined) {
+    Listen();
+    host.Connect(Dial(address), "1");
+    ASSERT_TRUE(RunUntil([&] { return host.IsConnectedAndReady(); }));
+    ASSERT_TRUE(host.CreateRoom("room", {}) && RunUntil([&] { return host.InRoom(); }));
+    const std::string half(Limits::kRoomPropertyBytes / 2 - Limits::kKiB, 'x');
+    host.SetRoomProperties({{"first", half}});
+    host.SetRoomProperties({{"second", half}});
+    ASSERT_TRUE(RunUntil([&] { return host.CurrentRoom()->CustomProperties.Get<std::string>("second").has_value(); }));
+    guest.Connect(Dial(address), "1");
+    ASSERT_TRUE(RunUntil([&] { return guest.IsConnectedAndReady(); }));
+
+    ASSERT_TRUE(guest.JoinRoom("room") && RunUntil([&] { return guest.InRoom(); }));
+    EXPECT_TRUE(guest.CurrentRoom()->CustomProperties.Get<std::string>("second") == half);
+}
+
+TEST_F(UdpTest, AJoinerTakesInALargeRoomPieceByPieceInItsFirstOrder) {
+    Listen();
+    host.Connect(Dial(address), "1");
+    ASSERT_TRUE(RunUntil([&] { return host.IsConnectedAndReady(); }));
+    ASSERT_TRUE(host.CreateRoom("room", {}) && RunUntil([&] { return host.InRoom(); }));
+    const std::string bulk(90 * Limits::kKiB, 'x');
+    for (int number = 0; number < 8; ++number) host.Call({1, "Count", {number, bulk}}, CallTarget::AllBuffered);
+    guest.Connect(Dial(address), "1");
+    ASSERT_TRUE(RunUntil([&] { return guest.IsConnectedAndReady(); }));
+
+    guest.JoinRoom("room");
+    ASSERT_TRUE(RunUntil([&] { return host.CurrentRoom()->PlayerCount() == 2; }));
+    host.Call({1, "Count", {8, bulk}}, CallTarget::Others);
+    ASSERT_TRUE(RunUntil([&] { return guest.Calls.size() == 9; }));
+    EXPECT_THAT(NumbersOf(guest.Calls), testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
+}
+
+TEST_F(UdpTest, AClientThatCannotKeepUpIsDroppedAtOnceWithTheCause) {
+    std::vector<std::string> log;
+    const Log::Sink earlier = Log::SetSink([&log](Log::Level, std::string_view line) { log.emplace_back(line); });
+    Listen({.QueuedBytesPerClient = 256 * Limits::kKiB});
+    ASSERT_TRUE(Meet(Dial(address, {.BackgroundKeepAlive = 0s})));
+    const double floodedAt = clock();
+    for (int call = 0; call < 6; ++call) {
+        host.Call({1, "Bulk", {std::string(100 * Limits::kKiB, 'x')}}, CallTarget::Others);
+    }
+    ASSERT_TRUE(RunUntil([&] { return host.CurrentRoom()->PlayerCount() == 1; }, {&host}));
+    EXPECT_LT(clock() - floodedAt, 3) << "the server waits 10 s on a silent client";
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("cannot keep up (OperationLimit)")));
+    Log::SetSink(earlier);
+}
+
+TEST_F(UdpTest, AClientWhosePacketCannotGoOutHearsThatItIsCutOff) {
+    Listen();
+    ASSERT_TRUE(Meet(Dial(address)));
+    host.SetRoomProperties({{"huge", std::string(Limits::kServerPacketBytes + 1, 'x')}});
+    EXPECT_EQ(FateOf(host), "disconnected: OperationLimit");
+}
+
+TEST_F(UdpTest, OneAddressHoldsOnlyItsShareOfConnections) {
+    Listen({.ConnectionsPerAddress = 2});
+    Witness third{clock};
+    Witness fromElsewhere{clock};
+    host.Connect(Dial(address), "1");
+    guest.Connect(Dial(address), "1");
+    ASSERT_TRUE(RunUntil([&] { return host.IsConnectedAndReady() && guest.IsConnectedAndReady(); }));
+    third.Connect(Dial(address), "1");
+    fromElsewhere.Connect(Dial(address, {.LocalHost = "127.0.0.2"}), "1");
+
+    EXPECT_TRUE(RunUntil([&] { return fromElsewhere.IsConnectedAndReady(); }, {&host, &guest, &third, &fromElsewhere}));
+    EXPECT_FALSE(third.IsConnectedAndReady());
+    guest.Disconnect();
+    EXPECT_TRUE(RunUntil([&] { return third.IsConnectedAndReady(); }, {&host, &third, &fromElsewhere}));
 }
 
 TEST_F(UdpTest, EveryWayOfLosingTheServerHasItsCause) {

@@ -25,6 +25,7 @@ using Relay::RelayInRoomManager;
 
 constexpr const char* kMarker = "++Ovyn++";
 constexpr int kMaxCharacters = 150;
+constexpr int kLongestName = 20;  // characters, as the name settings let a player type
 /// What is shown at most of a message from another player; masking can lengthen a text.
 constexpr int kLongestShown = 4 * kMaxCharacters;
 constexpr float kScrollSeconds = 0.1f;
@@ -51,17 +52,19 @@ void InGameRelayChat::OnCreate() {
     }
 }
 
-void InGameRelayChat::ReceiveMessage(const std::string& userId, int index, const std::string& /*playerName*/,
-                                     int playerBadge, const std::string& message) {
+// The name, slot and badge in the call are the sender's word; the room knows them for itself.
+void InGameRelayChat::ReceiveMessage(const std::string& userId, int /*index*/, const std::string& /*playerName*/,
+                                     int /*playerBadge*/, const std::string& message) {
     const std::vector<std::string> pieces = Split(userId, kMarker);
     const Relay::PlayerPtr sender = view->Sender();
     if (!pool || !sender || sender->UserId != pieces[0]) return;
 
-    // The row takes the name as written: the one that comes with the message is in display form.
-    pool->GetObject()->SetData(sender->UserId == Network::LocalPlayer()->UserId, UDateTime::Now(), sender->NickName,
-                               pieces.size() > 1 ? pieces[1] : "", playerBadge,
+    // The row takes the name as written and shapes it itself.
+    pool->GetObject()->SetData(sender->UserId == Network::LocalPlayer()->UserId, UDateTime::Now(),
+                               Utf8::Substring(sender->NickName, 0, kLongestName), pieces.size() > 1 ? pieces[1] : "",
+                               static_cast<int>(RelayInRoomManager::GetPlayerBadge(sender)),
                                Utf8::Substring(message, 0, kLongestShown), "",
-                               RelayInRoomManager::Instance().ColorOfSlot(index), "", "");
+                               RelayInRoomManager::Instance().ColorOfSlot(Relay::GetPlayerIndex(sender)), "", "");
     ShowNewest();
     if (!chatOpened) ++unreadMessages;
     ShowUnread();

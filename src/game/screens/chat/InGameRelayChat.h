@@ -43,7 +43,8 @@ public:
 
     static void Describe(Description<InGameRelayChat>& type);
 
-    /// `userId` is the sender's id, a marker and a country code.
+    /// `userId` is the sender's id, a marker and a country code. The name, slot and badge shown are those that the
+    /// room holds for the sender, whatever the call says.
     void ReceiveMessage(const std::string& userId, int index, const std::string& playerName, int playerBadge,
                         const std::string& message);
     void SendMessage();

@@ -24,7 +24,10 @@ public:
 
     void Send(std::string_view packet, Delivery delivery) override {
         const std::scoped_lock lock(mutex);
-        if (socket) socket->Send({&server, 1}, packet, delivery);
+        if (!socket || socket->Send({&server, 1}, packet, delivery).empty()) return;
+        // The socket has closed a connection that could not take the packet.
+        arrived.push_back(
+            {.What = SocketEvent::Kind::Disconnected, .Peer = server, .Cause = DisconnectCause::OperationLimit});
     }
 
     std::vector<SocketEvent> Poll() override {
@@ -54,7 +57,9 @@ public:
 
 private:
     void Open(const std::optional<Address>& address) {
-        auto opened = address ? Socket::Toward(*address, {.SilenceTimeout = options.DisconnectTimeout}) : nullptr;
+        auto opened = address ? Socket::Toward(*address, {.SilenceTimeout = options.DisconnectTimeout,
+                                                          .LocalHost = options.LocalHost})
+                              : nullptr;
         const std::scoped_lock lock(mutex);
         if (!opened) {
             const auto cause = address ? DisconnectCause::DnsFailure : DisconnectCause::InvalidAddress;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct LinkOptions {
     std::chrono::milliseconds DisconnectTimeout = std::chrono::seconds(10);
     /// How long the connection is kept alive while nobody polls it: a scene loads, or the game is in the background.
     std::chrono::milliseconds BackgroundKeepAlive = std::chrono::seconds(60);
+    /// The local address to send from; empty for any.
+    std::string_view LocalHost = {};
 };
 
 /// Starts connecting over UDP. Never blocks: every failure arrives as a Disconnected event.

@@ -6,10 +6,13 @@ namespace Ovyn::Relay {
 
 void Lobby::Watch(PeerId peer) {
     if (!watchers.insert(peer).second) return;
-    Wire::RoomList list;
-    list.set_complete(true);
-    for (const auto& [name, room] : rooms) *list.add_rooms() = room.Listing();
-    Send(std::move(list), {peer});
+    if (!completeList) {
+        Wire::RoomList list;
+        list.set_complete(true);
+        for (const auto& [name, room] : rooms) *list.add_rooms() = room.Listing();
+        completeList = Packed(std::move(list));
+    }
+    outbox.Packets.push_back({{peer}, completeList});
 }
 
 void Lobby::StopWatching(PeerId peer) {
@@ -32,6 +35,7 @@ Room* Lobby::FindMatch(const Wire::JoinRandomRoom& request, const std::string& u
 Room& Lobby::Open(const Wire::CreateRoom& request) {
     Room& room = rooms.try_emplace(request.name(), request, outbox).first->second;
     closedRooms.erase(room.Name());
+    completeList = nullptr;
     return room;
 }
 
@@ -41,19 +45,22 @@ void Lobby::CloseIfEmpty(Room& room) {
     const std::string name = room.Name();
     closedRooms[name] = room.Listing();
     rooms.erase(name);
+    completeList = nullptr;
 }
 
 void Lobby::Publish(double now) {
     Wire::RoomList changes;
     for (auto& [name, listing] : std::exchange(closedRooms, {})) *changes.add_rooms() = std::move(listing);
     for (auto& [name, room] : rooms) {
-        room.ReleaseExpiredSeats(now);
+        room.Review(now);
         if (room.TakeListingChange()) *changes.add_rooms() = room.Listing();
     }
-    if (changes.rooms_size() > 0 && !watchers.empty()) Send(std::move(changes), {watchers.begin(), watchers.end()});
+    if (changes.rooms_size() == 0) return;
+    completeList = nullptr;
+    if (!watchers.empty()) outbox.Packets.push_back({{watchers.begin(), watchers.end()}, Packed(std::move(changes))});
 }
 
-void Lobby::Send(Wire::RoomList list, std::vector<PeerId> receivers) {
+SharedBytes Lobby::Packed(Wire::RoomList list) const {
     int players = static_cast<int>(watchers.size());
     for (const auto& [name, room] : rooms) players += room.TakenSeats();
     list.set_room_count(RoomCount());
@@ -61,7 +68,7 @@ void Lobby::Send(Wire::RoomList list, std::vector<PeerId> receivers) {
 
     Wire::ServerMessage message;
     *message.mutable_room_list() = std::move(list);
-    outbox.Packets.push_back({std::move(receivers), message.SerializeAsString()});
+    return Share(message.SerializeAsString());
 }
 
 }  // namespace Ovyn::Relay

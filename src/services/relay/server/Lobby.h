@@ -23,19 +23,21 @@ public:
     Room& Open(const Wire::CreateRoom& request);
     void CloseIfEmpty(Room& room);
 
-    /// Frees expired seats and tells the watchers what has changed since the last time.
+    /// Reviews every room and tells the watchers what has changed since the last time.
     void Publish(double now);
 
     int RoomCount() const { return static_cast<int>(rooms.size()); }
     bool IsDeserted() const { return rooms.empty() && watchers.empty(); }
 
 private:
-    void Send(Wire::RoomList list, std::vector<PeerId> receivers);
+    SharedBytes Packed(Wire::RoomList list) const;
 
     Outbox& outbox;
     std::map<std::string, Room> rooms;
     std::set<PeerId> watchers;
     std::map<std::string, Wire::RoomListing> closedRooms;
+    /// The whole list for new watchers, until the next change of it is published: watching often costs no more.
+    SharedBytes completeList;
 };
 
 }  // namespace Ovyn::Relay

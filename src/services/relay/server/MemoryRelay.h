@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <utility>
@@ -38,10 +39,11 @@ public:
 
     explicit MemoryRelay(const HubOptions& options = {}) : hub(options) {}
 
-    std::unique_ptr<Link> Dial() {
+    /// Each link comes from an address of its own, unless it is given one.
+    std::unique_ptr<Link> Dial(std::string from = {}) {
         const PeerId peer = ++lastPeer;
         inboxes[peer].push_back({SocketEvent::Kind::Connected, peer});
-        hub.Connect(peer, now);
+        hub.Connect(peer, now, from.empty() ? "link " + std::to_string(peer) : from);
         Distribute();
         return std::make_unique<End>(*this, peer);
     }
@@ -66,10 +68,11 @@ public:
 
 private:
     void Distribute() {
+        hub.Continue([](PeerId) { return std::numeric_limits<std::size_t>::max(); });
         const Outbox outbox = hub.TakeOutbox();
         for (const Outbox::Packet& packet : outbox.Packets) {
             for (PeerId peer : packet.Receivers)
-                inboxes[peer].push_back({SocketEvent::Kind::Packet, peer, packet.Bytes});
+                inboxes[peer].push_back({SocketEvent::Kind::Packet, peer, *packet.Bytes});
         }
         for (const Outbox::Drop& drop : outbox.Drops) {
             inboxes[drop.Peer].push_back({SocketEvent::Kind::Disconnected, drop.Peer, {}, drop.Cause});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,11 +8,18 @@
 
 namespace Ovyn::Relay {
 
+/// A packet that may go to many receivers, or be kept for later ones, and is never copied for them.
+using SharedBytes = std::shared_ptr<const std::string>;
+
+inline SharedBytes Share(std::string bytes) {
+    return std::make_shared<const std::string>(std::move(bytes));
+}
+
 /// What the relay's rules want done on the network.
 struct Outbox {
     struct Packet {
         std::vector<PeerId> Receivers;
-        std::string Bytes;
+        SharedBytes Bytes;
         Delivery How = Delivery::Reliable;
     };
 

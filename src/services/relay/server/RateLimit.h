@@ -11,12 +11,17 @@ public:
 
     /// False once the allowance is overdrawn.
     bool Spend(double amount, double now) {
-        left = std::min(burst, left + (now - refilledAt) * perSecond) - amount;
+        left = LeftAt(now) - amount;
         refilledAt = now;
         return left >= 0;
     }
 
+    /// Whether `amount` could be spent now without overdrawing.
+    bool Covers(double amount, double now) const { return LeftAt(now) >= amount; }
+
 private:
+    double LeftAt(double now) const { return std::min(burst, left + (now - refilledAt) * perSecond); }
+
     double perSecond;
     double burst;
     double left;

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "services/relay/server/Violation.h"
 
 namespace Ovyn::Relay {
 namespace {
 
-constexpr std::size_t kBytesPerEntry = 32;  // what holding an entry costs beyond its content
+constexpr std::size_t kBytesPerEntry = 32;   // what holding an entry costs beyond its content
+constexpr double kMasterSilenceSeconds = 2;  // the takeover's wait on the clients, measured here as well
+/// What the room may send a joiner while it is still taking the room in; beyond it the joiner cannot keep up.
+constexpr std::size_t kWaitingBytes = 4 * Limits::kKiB * Limits::kKiB;
 
 std::size_t SizeOf(const WireProperties& properties) {
     std::size_t bytes = 0;
@@ -45,15 +49,28 @@ Room::Room(const Wire::CreateRoom& request, Outbox& outbox)
     if (request.has_pin()) lock.emplace(request.pin());
 }
 
-std::optional<Refusal> Room::RefusalFor(const std::string& userId, std::string_view pin) const {
-    if (lock && !lock->Admits(pin)) return Refusal::WrongPin;
+std::optional<Refusal> Room::RefusalFor(const std::string& userId, std::string_view pin, double now) {
+    if (lock && !pinGuesses.Covers(1, now)) {
+        ++untriedPins;
+        return Refusal::TooManyGuesses;
+    }
+    if (lock && !lock->Admits(pin)) {
+        pinGuesses.Spend(1, now);
+        Log::Warning("[Relay] Wrong PIN for room {:?}: {} so far, {} more refused untried.", name, ++wrongPins,
+                     std::exchange(untriedPins, 0));
+        return Refusal::WrongPin;
+    }
+    return SeatRefusalFor(userId);
+}
+
+std::optional<Refusal> Room::SeatRefusalFor(const std::string& userId) const {
     const bool hasSeat = keptSeats.contains(userId) || TakenSeats() < maxPlayers;
     if (!hasSeat || lastActor >= Limits::kJoinsPerRoom) return Refusal::RoomFull;
     return std::nullopt;
 }
 
 bool Room::Matches(const Wire::JoinRandomRoom& request, const std::string& userId) const {
-    if (lock || RefusalFor(userId, {})) return false;
+    if (lock || SeatRefusalFor(userId)) return false;
     if (request.expected_max_players() != 0 && request.expected_max_players() != maxPlayers) return false;
     const WireProperties listed = ListedOf(properties);
     const WireProperties& expected = request.expected_properties();
@@ -63,7 +80,7 @@ bool Room::Matches(const Wire::JoinRandomRoom& request, const std::string& userI
     });
 }
 
-int Room::Admit(PeerId peer, const std::string& userId, const std::string& nickName) {
+int Room::Admit(PeerId peer, const std::string& userId, const std::string& nickName, double now) {
     const int actor = ++lastActor;
     Wire::ServerMessage notice;
     Wire::Player& player = *notice.mutable_player_entered();
@@ -72,7 +89,7 @@ int Room::Admit(PeerId peer, const std::string& userId, const std::string& nickN
     player.set_nick_name(nickName);
     Broadcast(notice);
 
-    if (members.empty()) master = actor;
+    if (members.empty()) MakeMaster(actor, now);
     members.emplace(actor, Member{peer, player});
     keptSeats.erase(userId);
     listingChanged = true;
@@ -87,15 +104,27 @@ void Room::Remove(int actor, bool keepSeat, double now) {
     listingChanged = true;
     if (members.empty()) return;
 
-    if (master == actor) master = members.begin()->first;
+    if (master == actor) MakeMaster(members.begin()->first, now);
+    if (takeover == actor) takeover.reset();
     Wire::ServerMessage notice;
     notice.mutable_player_left()->set_actor(actor);
     notice.mutable_player_left()->set_master(master);
     Broadcast(notice);
 }
 
-void Room::ReleaseExpiredSeats(double now) {
+void Room::Review(double now) {
     if (std::erase_if(keptSeats, [now](const auto& seat) { return seat.second <= now; }) > 0) listingChanged = true;
+    if (takeover && now - masterHeardAt >= kMasterSilenceSeconds) {
+        Wire::MasterChange request;
+        request.set_master(*std::exchange(takeover, std::nullopt));
+        RequestMaster(request.master(), request, now);
+    }
+}
+
+void Room::Hear(int actor, double now) {
+    if (actor != master) return;
+    masterHeardAt = now;
+    takeover.reset();
 }
 
 void Room::ChangeProperties(int actor, const Wire::RoomChange& change) {
@@ -124,10 +153,20 @@ void Room::ChangePlayer(int actor, Wire::PlayerChange change) {
     Broadcast(notice);
 }
 
-void Room::RequestMaster(int actor, const Wire::MasterChange& request) {
-    // Only the player who watches the master's heartbeat may take over, and only for itself.
-    if (request.master() != actor || actor == master || actor != NextActorAfter(master)) return;
-    master = actor;
+void Room::RequestMaster(int actor, const Wire::MasterChange& request, double now) {
+    const int wanted = request.master();
+    if (actor == master) {
+        if (wanted == master || !members.contains(wanted)) return;
+    } else {
+        // Only the player who watches the master's heartbeat may take over, only for itself, and only once the master
+        // has been silent here too: a watcher's word alone would let it take the room from a master that is alive.
+        if (wanted != actor || actor != NextActorAfter(master)) return;
+        if (now - masterHeardAt < kMasterSilenceSeconds) {
+            takeover = actor;
+            return;
+        }
+    }
+    MakeMaster(wanted, now);
     Wire::ServerMessage notice;
     *notice.mutable_master_change() = request;
     Broadcast(notice);
@@ -157,7 +196,7 @@ void Room::Forward(int actor, Wire::Call call) {
     Wire::ServerMessage message;
     Wire::Call& stamped = *message.mutable_call() = std::move(call);
     stamped.set_sender(actor);
-    if (stamped.receiver() != kRoomActor) return SendTo(stamped.receiver(), message.SerializeAsString());
+    if (stamped.receiver() != kRoomActor) return SendTo(stamped.receiver(), Share(message.SerializeAsString()));
     if (stamped.buffered()) KeepForReplay(actor, stamped.view(), message);
     Broadcast(message, stamped.echo() ? kRoomActor : actor);
 }
@@ -191,6 +230,12 @@ bool Room::TakeListingChange() {
 
 int Room::TakenSeats() const {
     return static_cast<int>(members.size() + keptSeats.size());
+}
+
+void Room::MakeMaster(int actor, double now) {
+    master = actor;
+    masterHeardAt = now;
+    takeover.reset();
 }
 
 int Room::NextActorAfter(int actor) const {
@@ -231,41 +276,83 @@ void Room::Greet(int actor) {
     for (const auto& [number, member] : members) *joined.add_players() = member.Player;
     joined.set_actor(actor);
     joined.set_master(master);
-    SendTo(actor, message.SerializeAsString());
-    for (const Replay& replay : replays) SendTo(actor, replay.Packet);
+    SendTo(actor, Share(message.SerializeAsString()));
+    if (!replays.empty()) members.at(actor).Greeting = Greeting{replays.front().Sequence, replays.back().Sequence};
+}
+
+std::size_t Room::ReplayBytes() const {
+    std::size_t bytes = 0;
+    for (const Replay& replay : replays) bytes += replay.Packet->size();
+    return bytes;
+}
+
+bool Room::IsGreeting(int actor) const {
+    const auto member = members.find(actor);
+    return member != members.end() && member->second.Greeting;
+}
+
+void Room::ContinueGreeting(int actor, std::size_t budget) {
+    Member& member = members.at(actor);
+    Greeting& greeting = *member.Greeting;
+    const auto byNumber = [](const Replay& replay, std::uint64_t sequence) { return replay.Sequence < sequence; };
+    auto replay = std::lower_bound(replays.begin(), replays.end(), greeting.Next, byNumber);
+    for (; replay != replays.end() && replay->Sequence <= greeting.Last; ++replay) {
+        if (budget < replay->Packet->size() + kQueuedPacketCost) return;
+        budget -= replay->Packet->size() + kQueuedPacketCost;
+        outbox.Packets.push_back({{member.Peer}, replay->Packet});
+        greeting.Next = replay->Sequence + 1;
+    }
+    for (SharedBytes& packet : member.Greeting->Waiting) outbox.Packets.push_back({{member.Peer}, std::move(packet)});
+    member.Greeting.reset();
 }
 
 void Room::KeepForReplay(int holder, int view, const Wire::ServerMessage& message) {
-    std::string packet = message.SerializeAsString();
-    const std::size_t held = holdings[holder].Bytes + packet.size() + kBytesPerEntry;
+    SharedBytes packet = Share(message.SerializeAsString());
+    const std::size_t held = holdings[holder].Bytes + packet->size() + kBytesPerEntry;
     RequireWithinLimit(held <= Limits::kBufferBytesPerHolder, "the room's buffer is full");
     holdings[holder].Bytes = held;
-    replays.push_back({holder, view, std::move(packet)});
+    replays.push_back({++lastSequence, holder, view, std::move(packet)});
 }
 
 void Room::DiscardHoldingsOf(int actor) {
     std::erase_if(viewOwners, [actor](const auto& entry) { return entry.second == actor; });
     const auto isOrphan = [&](const Replay& replay) { return replay.Holder == actor || !OwnerOf(replay.View); };
     for (const Replay& replay : replays) {
-        if (isOrphan(replay)) holdings[replay.Holder].Bytes -= replay.Packet.size() + kBytesPerEntry;
+        if (isOrphan(replay)) holdings[replay.Holder].Bytes -= replay.Packet->size() + kBytesPerEntry;
     }
     std::erase_if(replays, isOrphan);
     holdings.erase(actor);
 }
 
-void Room::SendTo(int actor, std::string packet) {
-    if (const auto member = members.find(actor); member != members.end()) {
-        outbox.Packets.push_back({{member->second.Peer}, std::move(packet)});
+void Room::SendTo(int actor, SharedBytes packet) {
+    if (const auto member = members.find(actor); member != members.end()) Deliver(member->second, packet);
+}
+
+void Room::Deliver(Member& member, const SharedBytes& packet, Delivery how) {
+    if (!member.Greeting) return outbox.Packets.push_back({{member.Peer}, packet, how});
+    if (how == Delivery::Unreliable) return;  // about objects that it may not have yet, and soon stale
+    Greeting& greeting = *member.Greeting;
+    const std::size_t cost = packet->size() + kQueuedPacketCost;
+    greeting.WaitingBytes += cost;
+    greeting.Waiting.push_back(packet);
+    if (greeting.WaitingBytes > kWaitingBytes && greeting.WaitingBytes - cost <= kWaitingBytes) {
+        outbox.Drops.push_back({member.Peer, DisconnectCause::OperationLimit, "it cannot keep up with the room"});
     }
 }
 
 void Room::Broadcast(const Wire::ServerMessage& message, int except, Delivery how) {
+    const SharedBytes packet = Share(message.SerializeAsString());
     std::vector<PeerId> receivers;
     receivers.reserve(members.size());
-    for (const auto& [actor, member] : members) {
-        if (actor != except) receivers.push_back(member.Peer);
+    for (auto& [actor, member] : members) {
+        if (actor == except) continue;
+        if (member.Greeting) {
+            Deliver(member, packet, how);
+        } else {
+            receivers.push_back(member.Peer);
+        }
     }
-    if (!receivers.empty()) outbox.Packets.push_back({std::move(receivers), message.SerializeAsString(), how});
+    if (!receivers.empty()) outbox.Packets.push_back({std::move(receivers), packet, how});
 }
 
 }  // namespace Ovyn::Relay

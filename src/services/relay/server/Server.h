@@ -13,6 +13,11 @@ namespace Ovyn::Relay {
 struct ServerOptions {
     HubOptions Capacity = {};
     std::chrono::milliseconds SilenceTimeout = std::chrono::seconds(10);
+    /// So that one address cannot take every seat; players behind one router share theirs.
+    int ConnectionsPerAddress = 8;
+    /// What may wait for one client; a client beyond it cannot keep up and is dropped. It holds the greeting of the
+    /// largest room that the limits allow (some 13 MiB), with room to spare.
+    std::size_t QueuedBytesPerClient = 16 * Limits::kKiB * Limits::kKiB;
     Clock Now = RealTimeClock();
 };
 
@@ -27,6 +32,7 @@ public:
 
     /// Serves what has arrived, waiting up to `wait` for something to.
     void Serve(std::chrono::milliseconds wait = {});
+    /// Never throws: a round that fails is logged, and the next one goes on with the rooms as they are.
     void ServeUntil(const std::stop_token& stop);
 
     std::uint16_t Port() const { return socket->Port(); }
@@ -34,7 +40,8 @@ public:
 private:
     Server(std::unique_ptr<Socket> socket, ServerOptions options);
 
-    void Carry(const Outbox& outbox);
+    /// Sends what the hub has to send, and drops the clients that cannot take it.
+    void Carry(double now);
 
     ServerOptions options;
     std::unique_ptr<Socket> socket;
