@@ -23,9 +23,10 @@ float FadeNearEye(float size, float distanceAhead) {
 }
 
 /// The ground would cut a low sprite off in a hard line. Shrunk towards the eye by this factor, it looks the same and
-/// stays clear of it. Heights are relative to the eye.
-float PullClearOfFloor(float lowest, float floor) {
-    return lowest < floor && floor < 0 ? std::max(floor / lowest, kNearestPull) : 1;
+/// stays clear of it. It comes no nearer than `nearest`, one width of the sprite: further, it would be drawn over what
+/// stands between the smoke and the eye, such as the body of its own car. Heights are relative to the eye.
+float PullClearOfFloor(float lowest, float floor, float nearest) {
+    return lowest < floor && floor < 0 ? std::max({floor / lowest, kNearestPull, nearest}) : 1;
 }
 
 }  // namespace
@@ -42,7 +43,8 @@ ParticleEmitter::Billboard ParticleEmitter::BillboardOf(const Particle& particle
     const Vec3 up = Stretch > 0 ? Normalized(streak) : view.Rotation * Vec3(std::sin(angle), std::cos(angle), 0);
     const Vec3 right = Normalized(Cross(up, view.Forward()));
     const bool canPull = WorldSpace && !view.IsOrthographic();
-    const float pull = canPull ? PullClearOfFloor(center.y - radius * 0.85f, particle.Floor - view.Eye.y) : 1;
+    const float nearest = 1 - RatioOrZero(2 * radius, Length(center));
+    const float pull = canPull ? PullClearOfFloor(center.y - radius * 0.85f, particle.Floor - view.Eye.y, nearest) : 1;
     return {center * pull, right * radius * pull, (up * radius + streak / 2.0f) * pull, tint, particle.Rank};
 }
 

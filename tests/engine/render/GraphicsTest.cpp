@@ -225,6 +225,22 @@ TEST_F(GraphicsTest, LowSmokeIsNotCutOffByTheGroundAndThickSmokeIsThinnedOut) {
     EXPECT_LT(screen.Device().Stats().Triangles, 400);  // each of the 400 has six
 }
 
+TEST_F(GraphicsTest, LowSmokeKeptClearOfTheGroundIsStillHiddenByASolidInFrontOfIt) {
+    camera.Background = kBlack;
+    // One low particle 10 m ahead and 1.5 m across: clearing the ground alone would take it 3 m nearer.
+    Build(R"({"position": [0, -1.4, 10], "ParticleEmitter": {"Rate": 6000, "MaxParticles": 1, "Lifetime": 9,
+              "StartSpeed": 0, "StartSize": 1.5, "StartColor": "#0F0", "Variation": 0,
+              "Materials": [{"Blend": "Alpha", "Lit": false}]}})");
+    MeshRenderer& wall = Place(Wall(), Unlit(kBlue), {5, -1, 8});
+    RunFor(0.2f);
+    const Vec3 seen(0, -1, 8);
+    EXPECT_THAT(SeenAt(Shoot(), seen), IsMostly(1));
+
+    // 2 m in front of the smoke: more than the sprite's width, which is as near as it may come.
+    wall.Node().SetPosition({0, -1, 8});
+    EXPECT_THAT(SeenAt(Shoot(), seen), IsMostly(2));
+}
+
 TEST_F(GraphicsTest, AMirrorFloorShowsWhatStandsOnIt) {
     Build(R"({"Atmosphere": {"MirrorFloor": true}})");
     camera.Background = kBlack;
