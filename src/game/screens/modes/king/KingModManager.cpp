@@ -32,7 +32,7 @@ KingModCrown* KingModManager::Crown() {
 void KingModManager::FreeCrown() {
     CurrentKing = nullptr;
     CurrentCrownHolderActorNr = kNoHolder;
-    if (const auto manager = Instance()) manager->ShowKing("");
+    if (const auto manager = Instance()) manager->ShowKing(std::nullopt);
     if (KingModCrown* crown = Crown()) crown->PutBack();
 }
 
@@ -42,7 +42,7 @@ void KingModManager::OnCreate() {
     CurrentKing = nullptr;
     CurrentCrownHolderActorNr = kNoHolder;
     UIRoot->SetActive(true);
-    ShowKing("");
+    ShowKing(std::nullopt);
     EndUI.Init(*this, "mod_king_double_reward", "king_mod_end_screen");
     Match::ClearHud();
     Begin();
@@ -60,9 +60,9 @@ void KingModManager::SpawnCrown() {
 }
 
 // The bar says what to do while nobody holds the crown. Only the name counts for the end: never the bar's text.
-void KingModManager::ShowKing(std::string_view name) {
-    kingName = name;
-    OneLineText::Show(*KingNameTxt, name.empty() ? kNoKingHint.GetValue() : kingName);
+void KingModManager::ShowKing(std::optional<std::string> name) {
+    kingName = std::move(name);
+    OneLineText::Show(*KingNameTxt, kingName ? *kingName : kNoKingHint.GetValue());
 }
 
 void KingModManager::OnEnable() {
@@ -90,9 +90,9 @@ void KingModManager::OnFrame() {
 void KingModManager::EndGame() {
     gameStartTime.reset();
     const bool hasWon = CurrentCrownHolderActorNr == Network::LocalPlayer()->ActorNumber;
-    const std::string nobody = LocalizedString("لا احد", "NONE").GetValue();
+    const std::string king = kingName.value_or(LocalizedString("لا احد", "NONE").GetValue());
     // Every player's match counts as a win, winner or not.
-    EndUI.Show(kingName.empty() ? nobody : kingName, hasWon ? Match::kPrize : 0, {RateUsPopup::OneWinMore()});
+    EndUI.Show(king, hasWon ? Match::kPrize : 0, {RateUsPopup::OneWinMore()});
     Network::Client().LeaveRoom(/*keepSeat=*/true);
 }
 

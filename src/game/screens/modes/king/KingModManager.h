@@ -41,8 +41,8 @@ public:
     static void FreeCrown();
 
     void SpawnCrown();
-    /// Names the king on the bar, as written; an empty name for none.
-    void ShowKing(std::string_view name);
+    /// Names the king on the bar, as written; none while nobody holds the crown.
+    void ShowKing(std::optional<std::string> name);
 
 private:
     void OnCreate() override;
@@ -55,7 +55,7 @@ private:
     Task<> SendAfterCrown(Ref<CarAI::AICarDriver> driver);
 
     std::optional<double> gameStartTime;  // while the match runs
-    std::string kingName;                 // as written; empty while nobody holds the crown
+    std::optional<std::string> kingName;  // as written; none while nobody holds the crown
 };
 
 }  // namespace Ovyn
