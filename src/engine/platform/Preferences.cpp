@@ -16,7 +16,6 @@
 namespace Ovyn::Preferences {
 namespace {
 
-using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
 namespace fs = std::filesystem;
@@ -104,6 +103,18 @@ public:
         Bind(insert, 1, key);
         std::visit([&](const auto& held) { Bind(insert, 2, held); }, value);
         Step(insert);
+    }
+
+    /// One transaction for all of them: a failure on the way leaves the file as it was.
+    void WriteAll(const std::vector<std::pair<std::string, Value>>& entries) {
+        Run("BEGIN IMMEDIATE");
+        try {
+            for (const auto& [key, value] : entries) Write(key, value);
+            Run("COMMIT");
+        } catch (const Failure&) {
+            sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
     }
 
     void Erase(std::string_view key) {
@@ -276,6 +287,15 @@ bool SetFloat(std::string_view key, float value) {
 
 bool SetString(std::string_view key, std::string_view value) {
     return Set(key, std::string(value));
+}
+
+bool SetAll(const std::vector<std::pair<std::string, Value>>& entries) {
+    if (entries.empty()) return true;
+    std::string keys;
+    for (const auto& entry : entries) keys += (keys.empty() ? "" : "\", \"") + entry.first;
+    if (!Commit(keys, [&](Database& file) { file.WriteAll(entries); })) return false;
+    for (const auto& [key, value] : entries) values.insert_or_assign(key, value);
+    return true;
 }
 
 bool Remove(std::string_view key) {

@@ -4,6 +4,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
 
 /// The key-value store of everything the game remembers between runs. Reads come from memory. A write reaches the
 /// file before it returns, whole or not at all; one that fails is logged, answers false and keeps the old value.
@@ -45,6 +48,11 @@ std::string GetString(std::string_view key, std::string_view fallback = "");
 bool SetInt(std::string_view key, int value);
 bool SetFloat(std::string_view key, float value);
 bool SetString(std::string_view key, std::string_view value);
+
+using Value = std::variant<int, float, std::string>;
+/// Sets every key in one write: the file holds all of them or none of them, also after a kill on the way. False,
+/// changing none, when that write fails.
+bool SetAll(const std::vector<std::pair<std::string, Value>>& entries);
 
 bool Remove(std::string_view key);
 bool RemoveAll();

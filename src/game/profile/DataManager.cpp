@@ -221,8 +221,11 @@ bool DataManager::SaveData() {
 /// One write of the whole profile, tried twice at once: a store that another program held a moment may take it then.
 bool DataManager::Store() {
     if (keepsStoredText) return false;
-    const std::string text = Encryption::Encrypt(ToJson(Data()).Dump());
-    return Preferences::SetString(kPreference, text) || Preferences::SetString(kPreference, text);
+    std::vector<std::pair<std::string, Preferences::Value>> entries(alongside.begin(), alongside.end());
+    entries.emplace_back(kPreference, Encryption::Encrypt(ToJson(Data()).Dump()));
+    if (!Preferences::SetAll(entries) && !Preferences::SetAll(entries)) return false;
+    alongside.clear();
+    return true;
 }
 
 Task<> DataManager::RetrySaving() {
@@ -264,6 +267,11 @@ bool DataManager::UpdateBalance(int& balance, int change) {
     }
     OnCurrencyChange.Raise();
     return isSaved;
+}
+
+bool DataManager::UpdateGoldWith(int change, const std::map<std::string, Preferences::Value>& counts) {
+    for (const auto& [key, value] : counts) alongside.insert_or_assign(key, value);
+    return UpdateGold(change);
 }
 
 Task<> DataManager::CheckForPlayerLocation() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
+#include "engine/platform/Preferences.h"
 #include "game/common/Singleton.h"
 #include "game/profile/PlayerData.h"
 
@@ -46,6 +48,9 @@ public:
     /// false when the save fails: a spending is then undone, and a gain kept in memory for the retry.
     static bool UpdateGold(int change) { return UpdateBalance(Data().Currency.Gold, change); }
     static bool UpdateVideo(int change) { return UpdateBalance(Data().Currency.Video, change); }
+    /// A gain of gold, as UpdateGold, saved in the same write as the preferences that count it: the store never
+    /// holds the one without the other. When that write fails, the retry writes them together later.
+    static bool UpdateGoldWith(int change, const std::map<std::string, Preferences::Value>& counts);
 
     /// Looks the country up unless the profile has one.
     static Task<> CheckForPlayerLocation();
@@ -68,6 +73,8 @@ private:
     /// The stored text could not be kept aside, so nothing may be saved over it.
     static inline bool keepsStoredText = false;
     static inline bool isRetrying = false;
+    /// Preferences that go with the profile in its next write.
+    static inline std::map<std::string, Preferences::Value> alongside;
 };
 
 }  // namespace Ovyn

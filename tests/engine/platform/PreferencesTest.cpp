@@ -39,13 +39,25 @@ constexpr std::size_t kProfileSize = 50'000;  // many database pages
     }
 }
 
+/// Stores a profile of one repeated letter and the round's number under two more keys for ever, in one write each
+/// round, and tells each letter before it is written.
+[[noreturn]] void WriteTogetherUntilKilled(const std::filesystem::path& file, const Descriptor& report) {
+    Preferences::Open(file);
+    for (int round = 0;; ++round) {
+        const char letter = static_cast<char>('a' + round % 26);
+        if (::write(report.Get(), &letter, 1) != 1) ::_exit(1);
+        Preferences::SetAll({{"wins", round}, {"profile", std::string(kProfileSize, letter)}, {"gold", round}});
+    }
+}
+
 /// The letters that a writer had begun when it was killed, some time into its second write or later.
-std::string KillWriter(const std::filesystem::path& file, int afterMicroseconds) {
+std::string KillWriter(const std::filesystem::path& file, int afterMicroseconds,
+                       void (*writer)(const std::filesystem::path&, const Descriptor&) = WriteUntilKilled) {
     int ends[2];
     if (::pipe(ends) != 0) return "";
     const Descriptor reports(ends[0]);
-    const pid_t writer = ::fork();
-    if (writer == 0) WriteUntilKilled(file, Descriptor(ends[1]));
+    const pid_t child = ::fork();
+    if (child == 0) writer(file, Descriptor(ends[1]));
     ::close(ends[1]);
 
     std::string letters;
@@ -53,9 +65,9 @@ std::string KillWriter(const std::filesystem::path& file, int afterMicroseconds)
         letters += letter;
         if (letters.size() != 2) continue;
         ::usleep(afterMicroseconds);
-        ::kill(writer, SIGKILL);
+        ::kill(child, SIGKILL);
     }
-    ::waitpid(writer, nullptr, 0);
+    ::waitpid(child, nullptr, 0);
     return letters;
 }
 
@@ -88,6 +100,20 @@ TEST_F(PreferencesTest, AKilledWriterLeavesTheOldOrTheNewValue) {
         Preferences::Close();
         EXPECT_TRUE(profile == std::string(kProfileSize, letters.end()[-1]) ||
                     profile == std::string(kProfileSize, letters.end()[-2]));
+    }
+}
+
+TEST_F(PreferencesTest, AKilledWriterLeavesAllOfAJointWriteOrNone) {
+    RandomStream moments(2);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const std::string letters = KillWriter(file, moments.Range(0, 3000), WriteTogetherUntilKilled);
+        ASSERT_GE(letters.size(), 2);
+
+        Preferences::Open(file);
+        const int gold = Preferences::GetInt("gold", -1);
+        EXPECT_EQ(Preferences::GetInt("wins", -1), gold);
+        EXPECT_EQ(Preferences::GetString("profile"), std::string(kProfileSize, static_cast<char>('a' + gold % 26)));
+        Preferences::Close();
     }
 }
 

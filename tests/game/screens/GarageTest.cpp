@@ -6,7 +6,9 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextInput.h"
 #include "game/common/LifecycleEvents.h"
 #include "game/common/storage/Encryption.h"
 #include "game/customization/CarCustomization.h"
@@ -363,6 +365,36 @@ TEST_F(CustomizationMenuTest, ShowsOnePlateForAnyStoredString) {
     Click(*Menu().WritingPanel.NextPlate);
     Click(*Menu().WritingPanel.UpdateLicenseBttn);
     EXPECT_EQ(Car().LicensePlateValue(), "0_");
+}
+
+// The hints are the fields' own, and the plates on the car come from the same templates.
+TEST_F(CustomizationMenuTest, AnEmptyPlateFieldHintsAtTheCountrysFormButThePlateOnTheCarStaysBlank) {
+    const auto hints = [](const SceneObject& plate) {
+        std::vector<std::string> shown;
+        for (const TextInput* field : plate.GetAllInChildren<TextInput>()) {
+            const Label* hint = field->Placeholder ? field->Placeholder->Get<Label>() : nullptr;
+            shown.push_back(field->Text() + "|" + (hint && hint->Node().IsActive() ? hint->Text() : ""));
+        }
+        return shown;
+    };
+    ShowMenu(true);
+    Click(*Menu().MainButtons.WritingBttn);
+    Click(*Menu().WritingPanel.NextPlate);
+    EXPECT_THAT(hints(Menu().WritingPanel.LicenseScripts[1]->Node()), testing::ElementsAre("|1", "|Ovyn"));
+    Click(*Menu().WritingPanel.NextPlate);
+    Click(*Menu().WritingPanel.NextPlate);
+    Click(*Menu().WritingPanel.NextPlate);
+    EXPECT_THAT(hints(Menu().WritingPanel.LicenseScripts[4]->Node()),
+                testing::ElementsAre("|١٢٣٤", "|طوين", "|1234", "|Ovyn"));
+
+    Click(*Menu().WritingPanel.UpdateLicenseBttn);
+    EXPECT_EQ(Car().LicensePlateValue(), "4____");
+    RunFrames(10);
+    const std::vector<LicenseBase*> onTheCar = Car().Node().GetAllInChildren<LicenseBase>();
+    ASSERT_FALSE(onTheCar.empty());
+    for (const LicenseBase* plate : onTheCar) {
+        EXPECT_THAT(hints(plate->Node()), testing::Each("|"));
+    }
 }
 
 TEST_F(CustomizationMenuTest, APlateFieldRefusesTheSeparatorOfThePlateString) {

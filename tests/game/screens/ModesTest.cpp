@@ -10,6 +10,7 @@
 #include "game/screens/modes/king/KingModCrown.h"
 #include "game/screens/prompts/RateUsPopup.h"
 #include "support/BotMatch.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 
 namespace Ovyn {
@@ -105,12 +106,15 @@ TEST_F(ModesTest, TheCrownPassesByRammingButNotDuringTheCooldown) {
 
 // The king's car goes with its player, who cannot win; the crown lies at its start again, the same place on every
 // client, and is taken as at the start.
+// The bar's hint is never taken for a name.
 TEST_F(ModesTest, TheCrownOfAKingWhoLeftIsTakenAgainFromItsStart) {
     LanguageSelector::SetSelectedLanguage(LanguageSelector::Languages::English);
+    constexpr std::string_view kHint = "Grab the crown!";
     for (const bool isTakenAgain : {true, false}) {
         SCOPED_TRACE(isTakenAgain);
         BotMatch::Enter(GameMods::King, 1, 1);
         RunFrames(2);
+        EXPECT_EQ(KingModManager::Instance()->KingNameTxt->Text(), kHint);
         SceneObject& bot = ParkedBot();
         const KingModCrown& crown = *KingModManager::Crown();
         const Vec3 start = crown.Node().Position();
@@ -124,7 +128,7 @@ TEST_F(ModesTest, TheCrownOfAKingWhoLeftIsTakenAgainFromItsStart) {
         RunFrames(2);
         EXPECT_EQ(KingModManager::CurrentCrownHolderActorNr, KingModManager::kNoHolder);
         EXPECT_THAT(crown.Node().Position(), IsNear(start, 0.01f));
-        EXPECT_EQ(KingModManager::Instance()->KingNameTxt->Text(), "");
+        EXPECT_EQ(KingModManager::Instance()->KingNameTxt->Text(), kHint) << "the bar says what to do";
 
         const int gold = Gold();
         if (isTakenAgain) {
@@ -136,6 +140,46 @@ TEST_F(ModesTest, TheCrownOfAKingWhoLeftIsTakenAgainFromItsStart) {
         EXPECT_EQ(Gold(), gold + (isTakenAgain ? 3000 : 0));
         EXPECT_EQ(KingModManager::Instance()->EndUI.WinnerNameTxt->Text(), isTakenAgain ? "YOU" : "NONE");
     }
+}
+
+TEST_F(ModesTest, AKingsNameThatDoesNotFitIsShortenedOnTheBarAndTheEndScreen) {
+    LanguageSelector::SetSelectedLanguage(LanguageSelector::Languages::English);
+    BotMatch::Enter(GameMods::King, 1, 1);
+    RunFrames(2);
+    SceneObject& bot = ParkedBot();
+    bot.Get<CarController>()->NickName = std::string(20, 'W');
+    Put(bot, KingModManager::Crown()->Node().Position() * Vec3(1, 0, 1), Quat());
+    ASSERT_TRUE(RunUntil([&] { return bot.Get<KingModPlayer>()->HasTheCrown(); }, 1));
+    KingModManager::Instance()->GameSessionTimeInSeconds = 0;
+    RunFor(1);
+    const KingModManager& manager = *KingModManager::Instance();
+    for (const Label* line : {manager.KingNameTxt.Get(), manager.EndUI.WinnerNameTxt.Get()}) {
+        EXPECT_THAT(line->Text(), testing::MatchesRegex("W+\u2026")) << line->Node().Name;
+        EXPECT_FALSE(line->Typeset().Overflows()) << line->Node().Name;
+    }
+}
+
+// A kill between two writes would keep the one without the other; a save that is retried must keep both.
+TEST_F(ModesTest, AMatchsGoldAndItsCountedWinAreSavedTogether) {
+    BotMatch::Enter(GameMods::King, 1, 1);
+    RunFrames(2);
+    ParkedBot();
+    KingModPlayer& own = *OwnCar().Get<KingModPlayer>();
+    own.ClaimCrown();
+    ASSERT_TRUE(RunUntil([&] { return own.HasTheCrown(); }, 1));
+    const int gold = Gold();
+    const int wins = RateUsPopup::Wins();
+    {
+        const FullDisk disk(0);
+        KingModManager::Instance()->GameSessionTimeInSeconds = 0;
+        RunFor(1);
+        ASSERT_TRUE(DataManager::HasUnsavedChanges());
+        EXPECT_TRUE(Logged("Could not save \"r-u_&p&&w\", \"PDP\""));
+    }
+    ASSERT_TRUE(RunUntil([] { return !DataManager::HasUnsavedChanges(); }, 20));
+    EXPECT_EQ(RateUsPopup::Wins(), wins + 1);
+    DataManager::LoadData();
+    EXPECT_EQ(Gold(), gold + 3000);
 }
 
 // Another player's car goes with its player, whom this client may still have short of the line. Only where the

@@ -6,6 +6,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 
 namespace Ovyn {
@@ -90,6 +91,7 @@ void LicenseBase::Fill(const std::vector<std::string>& texts) {
 
 void LicenseBase::OnCreate() {
     SetEditable(!IsReadOnly);
+    if (!IsReadOnly) ShowSamples();
     // The plate string has no escape for its separator, so a typed one would split a field when the plate is read.
     for (TextInput* field : AllFields()) {
         const bool isFree = field->Content == TextInput::ContentType::Standard &&
@@ -98,6 +100,23 @@ void LicenseBase::OnCreate() {
         field->OnValidateInput = [](const std::string&, int, char32_t typed) {
             return typed == kSeparator.front() ? U'\0' : typed;
         };
+    }
+}
+
+// An empty field of a plate being edited shows, dimmed, what the style's own plate holds there: a number in the
+// country's form. The hints are the fields' own, so a plate on a car, which is never edited, shows none.
+void LicenseBase::ShowSamples() {
+    const std::vector<TextInput*> fields = AllFields();
+    std::vector<std::string> typed;
+    for (const TextInput* field : fields) typed.push_back(field->Text());
+    std::vector<std::string> samples;
+    for (const StoredField& stored : GetStyle().Stored) samples.emplace_back(stored.Default);
+    Fill(samples);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (Label* hint = fields[i]->Placeholder ? fields[i]->Placeholder->Get<Label>() : nullptr) {
+            hint->SetText(fields[i]->Text());
+        }
+        fields[i]->SetTextSilently(typed[i]);
     }
 }
 

@@ -68,6 +68,7 @@ protected:
 
 private:
     std::vector<TextInput*> AllFields() const;
+    void ShowSamples();
     void SetEditable(bool editable);
 };
 

@@ -66,6 +66,10 @@ void MainMenuController::SetFinishedFirstLaunchMission() {
     Preferences::SetInt(kFirstMissionKey, 1);
 }
 
+std::pair<std::string, Preferences::Value> MainMenuController::FirstLaunchMissionDone() {
+    return {kFirstMissionKey, 1};
+}
+
 void MainMenuController::OnValidate() {
     GarageScreen.Title.OnValidate();
     SettingsScreen.Title.OnValidate();

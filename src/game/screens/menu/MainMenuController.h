@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Preferences.h"
 #include "game/common/Callbacks.h"
 #include "game/common/Instancer.h"
 #include "game/common/text/LocalizedString.h"
@@ -70,6 +71,8 @@ public:
     static void SetUsernamePopupShown();
     static bool FinishedFirstLaunchMission();
     static void SetFinishedFirstLaunchMission();
+    /// The stored form of the mission finished, for a reward to save with its gold.
+    static std::pair<std::string, Preferences::Value> FirstLaunchMissionDone();
 
     void OnValidate();
 

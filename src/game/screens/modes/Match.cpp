@@ -15,6 +15,7 @@
 #include "game/widgets/BlackFade.h"
 #include "game/widgets/PopUps.h"
 #include "game/widgets/animation/PanelAnimations.h"
+#include "game/widgets/controls/SmallWidgets.h"
 
 namespace Ovyn {
 namespace {
@@ -78,11 +79,11 @@ void ModeEndUI::Init(const Object& owner, std::string doubleRewardPlacement, std
     UIRoot->SetActive(false);
 }
 
-void ModeEndUI::Show(const std::string& headline, int reward) {
-    WinnerNameTxt->SetText(headline);
+void ModeEndUI::Show(std::string_view headline, int reward, const std::map<std::string, Preferences::Value>& counts) {
+    OneLineText::Show(*WinnerNameTxt, headline);
     RewardAmountTxt->SetText(fmt::format("+{}", reward));
     rewardAmount = reward > 0 ? reward : kConsolation;
-    DataManager::UpdateGold(reward);
+    DataManager::UpdateGoldWith(reward, counts);
     UIRoot->SetActive(true);
     LabelAdOffer(reward > 0);
     UIAnim->In();

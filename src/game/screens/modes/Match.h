@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Task.h"
 #include "game/profile/setup/GameMods.h"
@@ -47,8 +50,9 @@ struct ModeEndUI {
 
     /// `owner` holds this record. The placements label the two buttons' requests for an ad.
     void Init(const Object& owner, std::string doubleRewardPlacement, std::string nextPlacement);
-    /// The headline is ready for a label.
-    void Show(const std::string& headline, int reward);
+    /// Shows the headline, a text as written, on one line. Pays the reward in one write with `counts`, the stored
+    /// preferences that the match's end changes.
+    void Show(std::string_view headline, int reward, const std::map<std::string, Preferences::Value>& counts);
 
 private:
     void PayAgain() const;

@@ -26,9 +26,9 @@ std::string PlaceName(int place) {
     const LocalizedString names[] = {
         {"الأول", "First"}, {"الثاني", "Second"}, {"الثالث", "Third"}, {"الرابع", "Forth"}, {"الخامس", "Fifth"},
     };
-    if (place >= 1 && place <= std::ssize(names)) return names[place - 1].GetValueFixed();
+    if (place >= 1 && place <= std::ssize(names)) return names[place - 1].GetValue();
     const std::string number = std::to_string(place);
-    return LocalizedString(number + " المركز", number).GetValueFixed();
+    return LocalizedString(number + " المركز", number).GetValue();
 }
 
 }  // namespace Ovyn::Match

@@ -8,7 +8,7 @@ namespace Ovyn::Match {
 std::string TimeLeftText(double seconds);
 /// Minutes, seconds and hundredths: "01:05:27".
 std::string RaceTimeText(double seconds);
-/// In the current language, ready for a label.
+/// In the current language, as written.
 std::string PlaceName(int place);
 
 }  // namespace Ovyn::Match

@@ -41,6 +41,10 @@ void RateUsPopup::SetWins(int wins) {
     Preferences::SetInt(kWinsKey, wins);
 }
 
+std::pair<std::string, Preferences::Value> RateUsPopup::OneWinMore() {
+    return {kWinsKey, Wins() + 1};
+}
+
 void RateUsPopup::SetSessions(int sessions) {
     Preferences::SetInt(kSessionsKey, sessions);
 }

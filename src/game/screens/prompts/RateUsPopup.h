@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Preferences.h"
 #include "game/play/prompts/Prompt.h"
 
 namespace Ovyn {
@@ -33,6 +34,8 @@ public:
     static int Sessions();
     static bool DidRate();
     static void SetWins(int wins);
+    /// The stored count with one win more, for a reward to save with its gold.
+    static std::pair<std::string, Preferences::Value> OneWinMore();
     static void SetSessions(int sessions);
     static void SetDidRate(bool didRate);
 

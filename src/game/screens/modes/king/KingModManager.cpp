@@ -10,12 +10,14 @@
 #include "game/screens/modes/king/KingModCrown.h"
 #include "game/screens/modes/king/KingModPlayer.h"
 #include "game/screens/prompts/RateUsPopup.h"
+#include "game/widgets/controls/SmallWidgets.h"
 
 namespace Ovyn {
 
 using VehicleController::CarController;
 
 constexpr const char* kStartTimeKey = "KMST";
+const LocalizedString kNoKingHint("اخطف التاج!", "Grab the crown!");
 
 void KingModManager::Describe(Description<KingModManager>& type) {
     OVYN_FIELDS(type, CrownSpawnPoints, UIRoot, KingNameTxt, TimerTxt, EndUI, GameSessionTimeInSeconds);
@@ -30,7 +32,7 @@ KingModCrown* KingModManager::Crown() {
 void KingModManager::FreeCrown() {
     CurrentKing = nullptr;
     CurrentCrownHolderActorNr = kNoHolder;
-    if (const auto manager = Instance()) manager->KingNameTxt->SetText("");
+    if (const auto manager = Instance()) manager->ShowKing(std::nullopt);
     if (KingModCrown* crown = Crown()) crown->PutBack();
 }
 
@@ -40,7 +42,7 @@ void KingModManager::OnCreate() {
     CurrentKing = nullptr;
     CurrentCrownHolderActorNr = kNoHolder;
     UIRoot->SetActive(true);
-    KingNameTxt->SetText("");
+    ShowKing(std::nullopt);
     EndUI.Init(*this, "mod_king_double_reward", "king_mod_end_screen");
     Match::ClearHud();
     Begin();
@@ -55,6 +57,12 @@ void KingModManager::SpawnCrown() {
     if (CrownSpawnPoints.empty()) return;
     const SceneObject& point = *Random::Pick(CrownSpawnPoints);
     Network::InstantiateForRoom("Crown", point.Position(), point.Rotation());
+}
+
+// The bar says what to do while nobody holds the crown. Only the name counts for the end: never the bar's text.
+void KingModManager::ShowKing(std::optional<std::string> name) {
+    kingName = std::move(name);
+    OneLineText::Show(*KingNameTxt, kingName ? *kingName : kNoKingHint.GetValue());
 }
 
 void KingModManager::OnEnable() {
@@ -81,11 +89,11 @@ void KingModManager::OnFrame() {
 
 void KingModManager::EndGame() {
     gameStartTime.reset();
-    const std::string& king = KingNameTxt->Text();
     const bool hasWon = CurrentCrownHolderActorNr == Network::LocalPlayer()->ActorNumber;
-    EndUI.Show(king.empty() ? LocalizedString("لا احد", "NONE").GetValueFixed() : king, hasWon ? Match::kPrize : 0);
+    const std::string king = kingName.value_or(LocalizedString("لا احد", "NONE").GetValue());
+    // Every player's match counts as a win, winner or not.
+    EndUI.Show(king, hasWon ? Match::kPrize : 0, {RateUsPopup::OneWinMore()});
     Network::Client().LeaveRoom(/*keepSeat=*/true);
-    RateUsPopup::SetWins(RateUsPopup::Wins() + 1);
 }
 
 }  // namespace Ovyn

@@ -41,6 +41,8 @@ public:
     static void FreeCrown();
 
     void SpawnCrown();
+    /// Names the king on the bar, as written; none while nobody holds the crown.
+    void ShowKing(std::optional<std::string> name);
 
 private:
     void OnCreate() override;
@@ -53,6 +55,7 @@ private:
     Task<> SendAfterCrown(Ref<CarAI::AICarDriver> driver);
 
     std::optional<double> gameStartTime;  // while the match runs
+    std::optional<std::string> kingName;  // as written; none while nobody holds the crown
 };
 
 }  // namespace Ovyn

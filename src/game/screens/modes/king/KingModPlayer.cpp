@@ -6,8 +6,8 @@
 #include "engine/physics/Contact.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
+#include "game/common/text/LanguageSelector.h"
 #include "game/common/text/LocalizedString.h"
-#include "game/common/text/StringExtension.h"
 #include "game/online/network/Network.h"
 #include "game/play/ai/AICarDriver.h"
 #include "game/play/car/CarController.h"
@@ -104,7 +104,7 @@ void KingModPlayer::ClaimCrown() {
 
 void KingModPlayer::GetCrown() {
     if (KingModCrown* crown = KingModManager::Crown()) crown->CrownOnRefPoint = CrownOnPoint;
-    if (const auto manager = KingModManager::Instance()) manager->KingNameTxt->SetText(KingName());
+    if (const auto manager = KingModManager::Instance()) manager->ShowKing(KingName());
     KingModManager::CurrentCrownHolderActorNr = PView->OwnerActorNumber();
     KingModManager::CurrentKing = this;
     // A repeat of the call starts the cooldown again, and an earlier one must not end it.
@@ -114,10 +114,10 @@ void KingModPlayer::GetCrown() {
 }
 
 std::string KingModPlayer::KingName() const {
-    if (!CarScript->IsLocalPlayer || CarScript->IsAICar) return StringExtension::FixPlayerText(CarScript->NickName);
+    if (!CarScript->IsLocalPlayer || CarScript->IsAICar) return CarScript->NickName;
     const std::string text = LocalizedString("!أنت الملك", "YOU").GetValue();
-    // The mark is written where it is seen, on the left, and must stay there when the rest is shaped.
-    return text.front() + StringExtension::FixRtlLetters(text.substr(1));
+    // The mark stands where it is seen, on the left; read from the right, that is the end of the text.
+    return LanguageSelector::IsArabic() ? text.substr(1) + text.front() : text;
 }
 
 // Every client starts the cooldown itself, on the same call in the same order. The owner's word comes later: a state

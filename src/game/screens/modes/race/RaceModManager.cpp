@@ -156,10 +156,10 @@ void RaceModManager::EndGame() {
     RaceStarted = false;
     gameStartTime.reset();
     const int place = localPlayer ? localPlayer->RacePosition : 0;
-    EndUI.Show(Match::PlaceName(place), place > 0 ? Match::kPrize / place : 0);
-    MainMenuController::SetFinishedFirstLaunchMission();
+    std::map<std::string, Preferences::Value> counts{MainMenuController::FirstLaunchMissionDone()};
+    if (place <= kLastWinningPlace) counts.insert(RateUsPopup::OneWinMore());
+    EndUI.Show(Match::PlaceName(place), place > 0 ? Match::kPrize / place : 0, counts);
     After(*this, kStaysAfterFinish, [] { Network::Client().LeaveRoom(/*keepSeat=*/true); });
-    if (place <= kLastWinningPlace) RateUsPopup::SetWins(RateUsPopup::Wins() + 1);
 }
 
 }  // namespace Ovyn
